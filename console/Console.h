@@ -1,0 +1,141 @@
+// The console that the simulation calls: canvas drawing, the text grid, keys,
+// function-key traps, the beep, the clock and the program's end, over a core
+// that every backend shares. Backends derive from Console and supply the
+// periodic work (events, presenting, pacing), the sound and the time of day.
+//
+// The original runtime's names of these operations, and ours:
+//   $PsWINDOW1 SetCoordinates          $PsCLS ClearScreen
+//   $PsCOLOR SetColor                  $PsLOCATE Locate
+//   $PsPRINTs, $PsPRINT5, $PsPRINTend Print (one call prints one line)
+//   $PsLINE Line                       $PsCIRCLE Circle
+//   $PsSYMBOL40 DrawText               $PsKEY SetKeyLabel
+//   $PsON_KEY_GOSUB BindKey            $PsKEY_ON_OFF_STOP SetKeyTrap
+//   $PfINKEY24 ReadKey                 $PfASC CodeOf
+//   $PfSTR242, $PfSTR244 DecimalText   $PfTIME24 TimeOfDay
+//   $PsBEEP Beep                       $PsEND EndProgram
+//   $PbCheckTrapMsg TrapCheckpoint
+//
+// Every operation that stands as a statement of its own passes a
+// TrapCheckpoint on entry; the functions CodeOf, DecimalText and TimeOfDay
+// pass none, since they are parts of a statement.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "Canvas.h"
+#include "KeyQueue.h"
+#include "TextGrid.h"
+#include "Traps.h"
+
+namespace console {
+
+// Thrown by EndProgram and when the user closes the window; the backend's Run
+// catches it and ends the program cleanly.
+struct ProgramEnd {};
+
+enum class LineKind { Line, Outline, FilledBox };
+enum class LineEnd { NextRow, Stay };
+enum class TrapMode { Off = 0, On = 1 };
+enum class CircleMode { Draw = -1, Erase = 1 };
+
+enum class Operation : std::uint8_t {
+    SetCoordinates, ClearScreen, SetColor, Locate, Print, Line, Circle, DrawText,
+    SetKeyLabel, BindKey, SetKeyTrap, ReadKey, Beep, EndProgram, Count
+};
+
+class Console {
+public:
+    static constexpr int kFunctionKeys = 10;
+
+    Console() = default;
+    Console(const Console&) = delete;
+    Console& operator=(const Console&) = delete;
+    virtual ~Console() = default;
+
+    // One turn of the program. Cheap unless a key press or periodic work is due.
+    void TrapCheckpoint() {
+        if (++turn_ >= due_) [[unlikely]]
+            Service();
+    }
+
+    void SetCoordinates(float x1, float y1, float x2, float y2);
+    void ClearScreen();  // text and graphics
+    void SetColor(float colour);
+    void Locate(float column, float row);
+    void Print(std::string_view text, LineEnd end = LineEnd::NextRow);
+    // The extra mode value is accepted and has no effect: filled boxes are
+    // always solid.
+    void Line(float x1, float y1, float x2, float y2, float colour, LineKind kind, float mode = -1);
+    void Circle(float x, float y, float radius, float colour, CircleMode mode);
+    // Graphics text: glyph pixels only, (x, y) its top-left corner.
+    void DrawText(float x, float y, std::string_view text, float sx, float sy, float colour);
+    void SetKeyLabel(int key, std::string_view label);
+    void BindKey(int key, Traps::Handler handler);
+    void SetKeyTrap(int key, TrapMode mode);
+    // The next pending key's text, "" if none; never waits.
+    std::string ReadKey();
+    static float CodeOf(std::string_view text);
+    static std::string DecimalText(float number);
+    std::string TimeOfDay() const { return CurrentTimeOfDay(); }
+    void Beep();
+    [[noreturn]] void EndProgram();
+
+    const Canvas& GetCanvas() const { return canvas_; }
+    const TextGrid& GetText() const { return text_; }
+    const std::string& KeyLabel(int key) const { return labels_[key - 1]; }
+    std::uint8_t CurrentColour() const { return colour_; }
+    std::uint64_t Turn() const { return turn_; }
+    const Traps& GetTraps() const { return traps_; }
+    std::size_t PendingKeys() const { return keys_.Size(); }
+
+protected:
+    // Called from a checkpoint when the turn set by SetPeriodicDue is reached.
+    virtual void Periodic() = 0;
+    virtual void PlayBeep() = 0;
+    virtual std::string CurrentTimeOfDay() const = 0;
+
+    // The turn at which Periodic runs next (a Periodic that sets none runs
+    // again after the default interval).
+    void SetPeriodicDue(std::uint64_t turn);
+    void SetPeriodicInterval(std::uint64_t turns) { periodicInterval_ = turns; }
+    void QueueKey(std::string key) { keys_.Push(std::move(key)); }
+    void PressFunctionKey(int key);
+    // Whether the screen or the key labels changed since it was last shown.
+    bool ScreenChanged() const { return screenChanged_; }
+    void MarkScreenShown() { screenChanged_ = false; }
+    // Seen before every operation's checkpoint (scripted tests).
+    void SetOperationHook(std::function<void(Operation)> hook) { hook_ = std::move(hook); }
+    bool KeysPending() const { return !keys_.Empty(); }
+
+private:
+    void Enter(Operation op) {
+        if (hook_) [[unlikely]]
+            hook_(op);
+        TrapCheckpoint();
+    }
+    void Service();
+    void UpdateDue();
+    int MapX(float x) const;
+    int MapY(float y) const;
+
+    std::uint64_t turn_ = 0;
+    std::uint64_t due_ = 0;
+    std::uint64_t periodicDue_ = 0;
+    std::uint64_t periodicInterval_ = 1024;
+
+    Canvas canvas_;
+    TextGrid text_;
+    KeyQueue keys_;
+    Traps traps_;
+    std::array<std::string, kFunctionKeys> labels_{};
+    std::uint8_t colour_ = 7;
+    float originX_ = 0, originY_ = 0, scaleX_ = 1, scaleY_ = 1;
+    bool screenChanged_ = true;
+    std::function<void(Operation)> hook_;
+};
+
+}  // namespace console

@@ -1,0 +1,20 @@
+// The bitmap glyphs of code page 932, generated at build time from the unifont
+// package, so that the program needs no font file at run time.
+#pragma once
+
+#include <cstdint>
+
+namespace console::font_data {
+
+// Half-width glyphs, 8 × 16, one byte a row, indexed by the single byte.
+extern const std::uint8_t kNarrow[256][16];
+extern const bool kNarrowPresent[256];
+
+// Full-width glyphs, 16 × 16, two bytes a row. kWideIndex maps a lead/trail
+// pair (see Cp932.h) to 1 + its glyph's place in kWide; 0 means no character.
+inline constexpr int kLeadCount = 60;
+inline constexpr int kTrailCount = 189;
+extern const std::uint16_t kWideIndex[kLeadCount * kTrailCount];
+extern const std::uint8_t kWide[][32];
+
+}  // namespace console::font_data

@@ -1,0 +1,49 @@
+#include "KeyBar.h"
+
+#include <cstdio>
+
+#include "Cp932.h"
+#include "Font.h"
+#include "Palette.h"
+
+namespace console {
+namespace {
+
+constexpr std::uint32_t kBarBackground = 0xFF202028;
+constexpr std::uint32_t kSlotBackground = 0xFF383844;
+constexpr std::uint32_t kKeyNumber = 0xFF9090A0;
+
+void DrawBarText(std::string_view text, int x, int y, std::uint32_t colour, std::uint32_t* out,
+                 int pitch) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        Cp932Char c = DecodeCp932(text, pos);
+        if (x + 8 * c.width > Canvas::kWidth) return;
+        ForEachGlyphPixel(c.code, c.width,
+                          [&](int gx, int gy) { out[(y + gy) * pitch + x + gx] = colour; });
+        x += 8 * c.width;
+        pos += c.length;
+    }
+}
+
+}  // namespace
+
+void DrawKeyBar(const Console& console, std::uint32_t* out, int pitch) {
+    for (int y = 0; y < kKeyBarHeight; ++y)
+        for (int x = 0; x < Canvas::kWidth; ++x) out[y * pitch + x] = kBarBackground;
+    for (int key = 1; key <= Console::kFunctionKeys; ++key) {
+        int left = (key - 1) * kKeyBarSlot;
+        for (int y = 1; y < kKeyBarHeight - 1; ++y)
+            for (int x = left + 1; x < left + kKeyBarSlot - 1; ++x) out[y * pitch + x] = kSlotBackground;
+        char number[4];
+        int digits = std::snprintf(number, sizeof number, "F%d", key);
+        DrawBarText(number, left + 2, 2, kKeyNumber, out, pitch);
+        DrawBarText(console.KeyLabel(key), left + 4 + 8 * digits, 2, kPalette[15], out, pitch);
+    }
+}
+
+int KeyAtBarX(int x) {
+    if (x < 0 || x >= Canvas::kWidth) return 0;
+    return x / kKeyBarSlot + 1;
+}
+
+}  // namespace console

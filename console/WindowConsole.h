@@ -1,0 +1,50 @@
+// The console in a desktop window (SDL2): the canvas scaled by a whole factor
+// (2 at start), crisp, with the function-key bar under it; keys from the
+// keyboard and clicks on the bar; the beep on the audio device; real-time
+// pacing of the turns. SDL stays inside WindowConsole.cpp.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Console.h"
+
+namespace console {
+
+class WindowConsole : public Console {
+public:
+    struct Opened {
+        std::unique_ptr<WindowConsole> console;  // null when no window could be opened
+        std::string error;                       // one sentence, when console is null
+        std::string warning;                     // e.g. no audio device; the program runs on
+    };
+    static Opened Open(const std::string& caption);
+    ~WindowConsole() override;
+
+    // Runs the program until it ends itself or the window is closed; the exit status.
+    int Run(const std::function<void(Console&)>& program);
+
+    // For tests and measurements.
+    int FramesPresented() const;
+    // The window's pixel (0xRRGGBB) as last presented.
+    std::uint32_t WindowPixel(int x, int y) const;
+    void RequestClose();
+    // The work of one periodic call, without sleeping.
+    void PollAndPresent();
+
+protected:
+    void Periodic() override;
+    void PlayBeep() override;
+    std::string CurrentTimeOfDay() const override;
+
+private:
+    struct Impl;
+    explicit WindowConsole(std::unique_ptr<Impl> impl);
+    void HandleEvents();
+    void Present();
+
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace console

@@ -1,0 +1,42 @@
+// Writes the program's screen as a PNG, drawn by the headless console: the
+// start screen, or the screen after the keys given as arguments (each one of
+// right, left, up, down, return, f7 to f10, or a typed character).
+//
+// usage: tamatsuki-screenshot OUT.png [KEY ...]
+
+#include <cstdio>
+#include <string>
+
+#include "console/HeadlessConsole.h"
+#include "simulation/Simulation.h"
+
+namespace {
+
+console::HeadlessConsole::Input InputFor(const std::string& name) {
+    using console::HeadlessConsole;
+    if (name == "right") return HeadlessConsole::Key(console::keys::kRight);
+    if (name == "left") return HeadlessConsole::Key(console::keys::kLeft);
+    if (name == "up") return HeadlessConsole::Key(console::keys::kUp);
+    if (name == "down") return HeadlessConsole::Key(console::keys::kDown);
+    if (name == "return") return HeadlessConsole::Key(console::keys::kReturn);
+    if (name.size() >= 2 && name[0] == 'f') return HeadlessConsole::FunctionKey(std::stoi(name.substr(1)));
+    return HeadlessConsole::Key(name);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: tamatsuki-screenshot OUT.png [KEY ...]\n");
+        return 2;
+    }
+    console::HeadlessConsole con;
+    con.SetTimeOfDay("09:41:00");
+    for (int i = 2; i < argc; ++i) con.WhenIdle(InputFor(argv[i]));
+    con.Run([](console::Console& c) { simulation::Simulation(c).Entry(); });
+    if (!con.WritePng(argv[1])) {
+        std::fprintf(stderr, "tamatsuki-screenshot: cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
