@@ -41,6 +41,7 @@ void HeadlessConsole::OnOperation(Operation op) {
 
     if (op == Operation::ReadKey && !KeysPending()) {
         if (lastWasEmptyRead_) {
+            if (idleObserver_) idleObserver_();
             if (idleInputs_.empty()) throw Stop{};
             Give(idleInputs_.front());
             idleInputs_.pop_front();

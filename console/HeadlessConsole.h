@@ -47,6 +47,8 @@ public:
     void SetTimeOfDay(std::string time) { time_ = std::move(time); }
     // Called on entry to every operation, after the script's own work.
     void SetObserver(std::function<void(Operation)> observer) { observer_ = std::move(observer); }
+    // Called each time the program waits for a key, before the next idle input is given.
+    void SetIdleObserver(std::function<void()> observer) { idleObserver_ = std::move(observer); }
 
     Outcome Run(const std::function<void(Console&)>& program);
 
@@ -76,6 +78,7 @@ private:
     std::string time_ = "12:00:00";
     std::vector<std::uint64_t> beeps_;
     std::function<void(Operation)> observer_;
+    std::function<void()> idleObserver_;
 };
 
 }  // namespace console

@@ -1,0 +1,147 @@
+// The sizing loop: arrow keys, limits, the redraw and the grid, ignored keys and the drain.
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "SimulationHarness.h"
+
+namespace {
+
+using namespace testing_support;
+
+// The table area as it must look after a redraw of a table of the given size.
+console::Canvas ExpectedTable(int yoko, int tate, bool grid) {
+    console::Canvas canvas;
+    const int ex = 40 + 30 * yoko, ey = 370 - 30 * tate;
+    if (grid) {
+        for (int x = 70; x < ex; x += 30) canvas.Line(x, 370, x, ey, 9);
+        for (int y = 340; y > ey; y -= 30) canvas.Line(40, y, ex, y, 9);
+    }
+    canvas.Disk(40, 370, 2, 5);
+    canvas.Disk(43, 367, 2, 5);
+    for (int l = 3; l <= 5; ++l) canvas.BoxOutline(40 - l, 370 + l, ex + l, ey - l, 9);
+    return canvas;
+}
+
+class Sizing : public SimulationTest {
+protected:
+    void ExpectTableArea(const console::Canvas& expected) {
+        for (int y = 65; y <= 380; ++y)
+            for (int x = 0; x <= 320; ++x)
+                ASSERT_EQ(Pixel(x, y), expected.At(x, y)) << "at " << x << "," << y;
+    }
+    int Redraws() const { return con.OperationCount(console::Operation::Circle) / 2; }
+};
+
+struct KeysCase {
+    const char* name;
+    std::vector<HeadlessConsole::Input> keys;
+    int yoko, tate;
+};
+
+class SizingKeys : public Sizing, public ::testing::WithParamInterface<KeysCase> {};
+
+TEST_P(SizingKeys, GiveTheSizeEdgesAndPicture) {
+    const KeysCase& c = GetParam();
+    for (const auto& key : c.keys) con.WhenIdle(key);
+    ASSERT_EQ(Run(), Outcome::Idle);
+    EXPECT_EQ(s().YOKO, c.yoko);
+    EXPECT_EQ(s().TATE, c.tate);
+    EXPECT_EQ(s().EX, 40 + 30 * c.yoko);
+    EXPECT_EQ(s().EY, 370 - 30 * c.tate);
+    EXPECT_EQ(Redraws(), static_cast<int>(c.keys.size())) << "every arrow key redraws, at a limit too";
+    EXPECT_EQ(s().YokoText, console::Console::DecimalText(static_cast<float>(c.yoko)));
+    EXPECT_EQ(s().TateText, console::Console::DecimalText(static_cast<float>(c.tate)));
+    ExpectTableArea(ExpectedTable(c.yoko, c.tate, true));
+}
+
+std::vector<HeadlessConsole::Input> Repeat(const HeadlessConsole::Input& key, int n) {
+    return std::vector<HeadlessConsole::Input>(n, key);
+}
+std::vector<HeadlessConsole::Input> Then(std::vector<HeadlessConsole::Input> a,
+                                         const std::vector<HeadlessConsole::Input>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SizingKeys,
+    ::testing::Values(
+        KeysCase{"WorkedExample", {kRight, kRight, kUp}, 3, 2},
+        KeysCase{"OneByOneAgain", {kRight, kLeft}, 1, 1},
+        KeysCase{"LeftAtOneCell", {kLeft}, 1, 1},
+        KeysCase{"DownAtOneCell", {kDown, kDown}, 1, 1},
+        KeysCase{"RightToNine", Repeat(kRight, 8), 9, 1},
+        KeysCase{"RightPastNine", Repeat(kRight, 10), 9, 1},
+        KeysCase{"UpToNine", Repeat(kUp, 8), 1, 9},
+        KeysCase{"UpPastNine", Repeat(kUp, 9), 1, 9},
+        KeysCase{"NineByNine", Then(Repeat(kRight, 8), Repeat(kUp, 8)), 9, 9},
+        KeysCase{"NineByNineThenDown", Then(Then(Repeat(kRight, 8), Repeat(kUp, 8)), {kDown, kLeft}), 8, 8},
+        KeysCase{"OneAcrossFourHigh", Repeat(kUp, 3), 1, 4},
+        KeysCase{"FourAcrossOneHigh", Repeat(kRight, 3), 4, 1}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(Sizing, WorkedExampleDrawsTheGridLinesAtTheirPlaces) {
+    WhenIdle({kRight, kRight, kUp});
+    ASSERT_EQ(Run(), Outcome::Idle);
+    for (int y = 310; y <= 370; ++y) {
+        EXPECT_EQ(Pixel(70, y), y >= 365 ? Pixel(70, y) : 9) << y;  // the start ball covers its foot
+        EXPECT_EQ(Pixel(100, y), 9) << y;
+    }
+    for (int x = 46; x <= 130; ++x) EXPECT_EQ(Pixel(x, 340), 9) << x;
+    EXPECT_EQ(Pixel(130, 340), 9);
+    EXPECT_EQ(Pixel(131, 340), 0) << "no line past the right edge";
+    EXPECT_EQ(Pixel(40, 310), 0) << "no line on the table's own edges";
+    EXPECT_EQ(Pixel(130, 339), 0);
+}
+
+TEST_F(Sizing, GridSwitchedOffIsNotDrawn) {
+    WhenIdle({PF(8), kRight, kUp});
+    ASSERT_EQ(Run(), Outcome::Idle);
+    ExpectTableArea(ExpectedTable(2, 2, false));
+}
+
+TEST_F(Sizing, IgnoredKeysNeitherRedrawNorDrain) {
+    // Typed together with an arrow key behind them: each ignored key is read on
+    // its own, and the arrow key after them still counts.
+    for (const char* key : {"a", "1", " ", "\x82\x50", "\x1b", "Y"}) con.TypeAhead(Key(key));
+    con.TypeAhead(kUp);
+    ASSERT_EQ(Run(), Outcome::Idle);
+    EXPECT_EQ(Redraws(), 1);
+    EXPECT_EQ(s().TATE, 2);
+}
+
+TEST_F(Sizing, KeysBehindAnArrowKeyAreDrained) {
+    // A held key: five repeats waiting at once move the table by one cell.
+    for (int i = 0; i < 5; ++i) con.TypeAhead(kRight);
+    // Return typed behind an arrow key is discarded and must be pressed again.
+    con.WhenIdle(kUp);
+    ASSERT_EQ(Run(), Outcome::Idle);
+    EXPECT_EQ(s().YOKO, 2);
+    EXPECT_EQ(s().TATE, 2);
+    EXPECT_EQ(Redraws(), 2);
+}
+
+TEST_F(Sizing, ReturnTypedBehindAnArrowKeyMustBePressedAgain) {
+    con.TypeAhead(kRight);
+    con.TypeAhead(kReturn);
+    ASSERT_EQ(Run(), Outcome::Idle);
+    EXPECT_EQ(s().YOKO, 2);
+    EXPECT_EQ(Text(50, 16, 8), "        ") << "the run has not started";
+    EXPECT_EQ(con.PendingKeys(), 0u);
+}
+
+TEST_F(Sizing, ReturnAtOnceRunsOnTheStartScreensTable) {
+    con.WhenIdle(kReturn);
+    bool markerAtStart = true;
+    con.SetObserver([&](console::Operation op) {
+        // The first disk of the run is drawn on a table with no corner marker.
+        if (op == console::Operation::Circle && markerAtStart) markerAtStart = Pixel(40, 370) == 5;
+    });
+    ASSERT_EQ(Run(), Outcome::Idle);
+    EXPECT_FALSE(markerAtStart);
+    EXPECT_EQ(s().EX, 70);
+    EXPECT_EQ(s().EY, 340);
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+// The real window under Xvfb: it opens with the canvas shown at twice its size,
+// turns keyboard and mouse events into keys and presses, and ends on a close request.
+#include "console/WindowConsole.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#include "console/Palette.h"
+
+namespace {
+
+using console::Console;
+using console::WindowConsole;
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto opened = WindowConsole::Open("test");
+        ASSERT_TRUE(opened.console) << opened.error;
+        window = std::move(opened.console);
+    }
+    // Presents are limited to one a display frame: poll until one has happened.
+    void PresentSoon() {
+        int before = window->FramesPresented();
+        for (int i = 0; i < 100 && window->FramesPresented() == before; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            window->PollAndPresent();
+        }
+        ASSERT_GT(window->FramesPresented(), before);
+    }
+    void Push(SDL_Event event) { SDL_PushEvent(&event); }
+    void PushKey(SDL_Keycode key, bool repeat = false) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = key;
+        event.key.repeat = repeat;
+        Push(event);
+    }
+
+    std::unique_ptr<WindowConsole> window;
+};
+
+TEST_F(WindowTest, OpensWithTheCanvasScaledByTwo) {
+    EXPECT_GE(window->FramesPresented(), 1) << "a first frame is presented at once";
+    window->Line(0, 0, 639, 399, 15, console::LineKind::Outline);
+    window->Line(10, 10, 10, 10, 2, console::LineKind::Line);
+    PresentSoon();
+    const std::uint32_t white = console::kPalette[15] & 0xFFFFFF;
+    const std::uint32_t red = console::kPalette[2] & 0xFFFFFF;
+    EXPECT_EQ(window->WindowPixel(0, 0), white);
+    EXPECT_EQ(window->WindowPixel(1279, 799), white) << "the canvas fills the top 1280 × 800";
+    EXPECT_EQ(window->WindowPixel(20, 20), red);
+    EXPECT_EQ(window->WindowPixel(21, 21), red) << "crisp: one unit is a 2 × 2 block";
+    EXPECT_EQ(window->WindowPixel(22, 22), 0u);
+    EXPECT_NE(window->WindowPixel(20, 820), 0u) << "the key bar lies under the canvas";
+}
+
+TEST_F(WindowTest, KeysBecomeTheirTexts) {
+    PushKey(SDLK_RIGHT);
+    PushKey(SDLK_LEFT);
+    PushKey(SDLK_UP);
+    PushKey(SDLK_DOWN, true);  // a held key repeats into the queue
+    PushKey(SDLK_RETURN);
+    PushKey(SDLK_LSHIFT);
+    PushKey(SDLK_LCTRL);
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::strcpy(text.text.text, "9１");
+    Push(text);
+    window->PollAndPresent();
+    const std::string expected[] = {"\x1c", "\x1d", "\x1e", "\x1f", "\r", "9", "\x82\x50", ""};
+    for (const std::string& key : expected) EXPECT_EQ(window->ReadKey(), key);
+}
+
+TEST_F(WindowTest, FunctionKeysAndLabelClicksArePresses) {
+    int ran = 0;
+    window->BindKey(8, [&] { ++ran; });
+    window->SetKeyTrap(8, console::TrapMode::On);
+    PushKey(SDLK_F8);
+    PushKey(SDLK_F8, true);  // held: one press
+    window->PollAndPresent();
+    for (int i = 0; i < 3; ++i) window->TrapCheckpoint();
+    EXPECT_EQ(ran, 1);
+
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.button = SDL_BUTTON_LEFT;
+    click.button.x = 7 * 128 + 40;  // the eighth label, at scale 2
+    click.button.y = 800 + 20;
+    Push(click);
+    window->PollAndPresent();
+    for (int i = 0; i < 3; ++i) window->TrapCheckpoint();
+    EXPECT_EQ(ran, 2);
+    EXPECT_EQ(window->PendingKeys(), 0u) << "function keys add nothing to the key queue";
+}
+
+TEST_F(WindowTest, RunEndsCleanlyOnACloseRequest) {
+    int status = window->Run([&](Console& con) {
+        window->RequestClose();
+        for (;;) con.TrapCheckpoint();
+    });
+    EXPECT_EQ(status, 0);
+}
+
+}  // namespace
