@@ -25,19 +25,9 @@ inline const HeadlessConsole::Input kUp = Key(console::keys::kUp);
 inline const HeadlessConsole::Input kDown = Key(console::keys::kDown);
 inline const HeadlessConsole::Input kReturn = Key(console::keys::kReturn);
 
-class SimulationTest : public ::testing::Test {
-protected:
-    void TearDown() override {
-        if (HasFailure()) {
-            const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-            std::string name = std::string(info->test_suite_name()) + "." + info->name() + ".png";
-            for (char& c : name)
-                if (c == '/') c = '_';
-            con.WritePng(name);
-        }
-    }
-
-    Outcome Run() {
+// One program on its own headless console.
+struct Program {
+    Outcome RunProgram() {
         return con.Run([this](console::Console&) { sim.Entry(); });
     }
     // Keys that size the table from 1 × 1, one for each wait of the sizing loop.
@@ -65,6 +55,21 @@ protected:
 
     HeadlessConsole con;
     simulation::Simulation sim{con};
+};
+
+// Writes the screen of a failing test as TestSuite.TestName.png.
+inline void SaveScreenOnFailure(const HeadlessConsole& con) {
+    if (!::testing::Test::HasFailure()) return;
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "." + info->name() + ".png";
+    for (char& c : name)
+        if (c == '/') c = '_';
+    con.WritePng(name);
+}
+
+class SimulationTest : public ::testing::Test, public Program {
+protected:
+    void TearDown() override { SaveScreenOnFailure(con); }
 };
 
 inline std::string Sjis(std::string_view utf8) { return console::ToCp932(utf8); }

@@ -44,7 +44,7 @@ class SizingKeys : public Sizing, public ::testing::WithParamInterface<KeysCase>
 TEST_P(SizingKeys, GiveTheSizeEdgesAndPicture) {
     const KeysCase& c = GetParam();
     for (const auto& key : c.keys) con.WhenIdle(key);
-    ASSERT_EQ(Run(), Outcome::Idle);
+    ASSERT_EQ(RunProgram(), Outcome::Idle);
     EXPECT_EQ(s().YOKO, c.yoko);
     EXPECT_EQ(s().TATE, c.tate);
     EXPECT_EQ(s().EX, 40 + 30 * c.yoko);
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Sizing, WorkedExampleDrawsTheGridLinesAtTheirPlaces) {
     WhenIdle({kRight, kRight, kUp});
-    ASSERT_EQ(Run(), Outcome::Idle);
+    ASSERT_EQ(RunProgram(), Outcome::Idle);
     for (int y = 310; y <= 370; ++y) {
         EXPECT_EQ(Pixel(70, y), y >= 365 ? Pixel(70, y) : 9) << y;  // the start ball covers its foot
         EXPECT_EQ(Pixel(100, y), 9) << y;
@@ -97,7 +97,7 @@ TEST_F(Sizing, WorkedExampleDrawsTheGridLinesAtTheirPlaces) {
 
 TEST_F(Sizing, GridSwitchedOffIsNotDrawn) {
     WhenIdle({PF(8), kRight, kUp});
-    ASSERT_EQ(Run(), Outcome::Idle);
+    ASSERT_EQ(RunProgram(), Outcome::Idle);
     ExpectTableArea(ExpectedTable(2, 2, false));
 }
 
@@ -106,7 +106,7 @@ TEST_F(Sizing, IgnoredKeysNeitherRedrawNorDrain) {
     // its own, and the arrow key after them still counts.
     for (const char* key : {"a", "1", " ", "\x82\x50", "\x1b", "Y"}) con.TypeAhead(Key(key));
     con.TypeAhead(kUp);
-    ASSERT_EQ(Run(), Outcome::Idle);
+    ASSERT_EQ(RunProgram(), Outcome::Idle);
     EXPECT_EQ(Redraws(), 1);
     EXPECT_EQ(s().TATE, 2);
 }
@@ -116,7 +116,7 @@ TEST_F(Sizing, KeysBehindAnArrowKeyAreDrained) {
     for (int i = 0; i < 5; ++i) con.TypeAhead(kRight);
     // Return typed behind an arrow key is discarded and must be pressed again.
     con.WhenIdle(kUp);
-    ASSERT_EQ(Run(), Outcome::Idle);
+    ASSERT_EQ(RunProgram(), Outcome::Idle);
     EXPECT_EQ(s().YOKO, 2);
     EXPECT_EQ(s().TATE, 2);
     EXPECT_EQ(Redraws(), 2);
@@ -125,7 +125,7 @@ TEST_F(Sizing, KeysBehindAnArrowKeyAreDrained) {
 TEST_F(Sizing, ReturnTypedBehindAnArrowKeyMustBePressedAgain) {
     con.TypeAhead(kRight);
     con.TypeAhead(kReturn);
-    ASSERT_EQ(Run(), Outcome::Idle);
+    ASSERT_EQ(RunProgram(), Outcome::Idle);
     EXPECT_EQ(s().YOKO, 2);
     EXPECT_EQ(Text(50, 16, 8), "        ") << "the run has not started";
     EXPECT_EQ(con.PendingKeys(), 0u);
@@ -138,7 +138,7 @@ TEST_F(Sizing, ReturnAtOnceRunsOnTheStartScreensTable) {
         // The first disk of the run is drawn on a table with no corner marker.
         if (op == console::Operation::Circle && markerAtStart) markerAtStart = Pixel(40, 370) == 5;
     });
-    ASSERT_EQ(Run(), Outcome::Idle);
+    ASSERT_EQ(RunProgram(), Outcome::Idle);
     EXPECT_FALSE(markerAtStart);
     EXPECT_EQ(s().EX, 70);
     EXPECT_EQ(s().EY, 340);

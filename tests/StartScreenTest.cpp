@@ -10,7 +10,7 @@ using namespace testing_support;
 class StartScreen : public SimulationTest {};
 
 TEST_F(StartScreen, TextsStandInTheirCellsAndColours) {
-    ASSERT_EQ(Run(), Outcome::Idle);
+    ASSERT_EQ(RunProgram(), Outcome::Idle);
     struct Line {
         int column, row;
         const char* text;
@@ -58,7 +58,7 @@ TEST_F(StartScreen, TextsStandInTheirCellsAndColours) {
 }
 
 TEST_F(StartScreen, FunctionKeysAreLabelledBoundAndEnabled) {
-    ASSERT_EQ(Run(), Outcome::Idle);
+    ASSERT_EQ(RunProgram(), Outcome::Idle);
     for (int key = 1; key <= 6; ++key) EXPECT_EQ(con.KeyLabel(key), "    ");
     EXPECT_EQ(con.KeyLabel(7), Sjis("速さ"));
     EXPECT_EQ(con.KeyLabel(8), Sjis("方眼"));
@@ -68,7 +68,7 @@ TEST_F(StartScreen, FunctionKeysAreLabelledBoundAndEnabled) {
 }
 
 TEST_F(StartScreen, StateHasItsStartingValues) {
-    ASSERT_EQ(Run(), Outcome::Idle);
+    ASSERT_EQ(RunProgram(), Outcome::Idle);
     EXPECT_EQ(s().MM, 30);
     EXPECT_EQ(s().SX, 40);
     EXPECT_EQ(s().SY, 370);
@@ -89,7 +89,7 @@ TEST_F(StartScreen, StateHasItsStartingValues) {
 
 // The table is its border alone: three outlines, no grid, no corner marker, no ball.
 TEST_F(StartScreen, TableAreaHoldsOnlyTheBorderOfTheOneByOneTable) {
-    ASSERT_EQ(Run(), Outcome::Idle);
+    ASSERT_EQ(RunProgram(), Outcome::Idle);
     console::Canvas expected;
     for (int l = 3; l <= 5; ++l) expected.BoxOutline(40 - l, 370 + l, 70 + l, 340 - l, 9);
     for (int y = 65; y <= 380; ++y)
@@ -101,7 +101,7 @@ TEST_F(StartScreen, TableAreaHoldsOnlyTheBorderOfTheOneByOneTable) {
 }
 
 TEST_F(StartScreen, NumbersAndLabelsAreDrawnAsGraphics) {
-    ASSERT_EQ(Run(), Outcome::Idle);
+    ASSERT_EQ(RunProgram(), Outcome::Idle);
     auto litIn = [&](int x1, int y1, int x2, int y2, int colour) {
         int lit = 0;
         for (int y = y1; y <= y2; ++y)
@@ -117,7 +117,7 @@ TEST_F(StartScreen, NumbersAndLabelsAreDrawnAsGraphics) {
 }
 
 TEST_F(StartScreen, BoxesOutlineThePanelAndTheTimes) {
-    ASSERT_EQ(Run(), Outcome::Idle);
+    ASSERT_EQ(RunProgram(), Outcome::Idle);
     for (auto [x, y] : {std::pair{390, 160}, {600, 160}, {390, 220}, {600, 220}, {390, 240},
                         {600, 240}, {390, 290}, {600, 290}, {495, 290}})
         EXPECT_EQ(Pixel(x, y), 15) << x << "," << y;
