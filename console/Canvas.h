@@ -9,7 +9,7 @@
 namespace console {
 
 class Canvas {
-public:
+  public:
     static constexpr int kWidth = 640;
     static constexpr int kHeight = 400;
 
@@ -29,7 +29,7 @@ public:
     // Code page 932 text; glyph pixels only, each cell 8·sx × 16·sy units.
     void Text(int x, int y, std::string_view text, int sx, int sy, std::uint8_t colour);
 
-private:
+  private:
     std::array<std::uint8_t, kWidth * kHeight> pixels_{};
 };
 

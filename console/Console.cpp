@@ -19,7 +19,9 @@ void Console::Service() {
     if (traps_.Ready()) traps_.ServiceOne();
 }
 
-void Console::UpdateDue() { due_ = traps_.Ready() ? turn_ + 1 : periodicDue_; }
+void Console::UpdateDue() {
+    due_ = traps_.Ready() ? turn_ + 1 : periodicDue_;
+}
 
 void Console::SetPeriodicDue(std::uint64_t turn) {
     periodicDue_ = turn;
@@ -31,8 +33,12 @@ void Console::PressFunctionKey(int key) {
     UpdateDue();
 }
 
-int Console::MapX(float x) const { return static_cast<int>(std::lround((x - originX_) * scaleX_)); }
-int Console::MapY(float y) const { return static_cast<int>(std::lround((y - originY_) * scaleY_)); }
+int Console::MapX(float x) const {
+    return static_cast<int>(std::lround((x - originX_) * scaleX_));
+}
+int Console::MapY(float y) const {
+    return static_cast<int>(std::lround((y - originY_) * scaleY_));
+}
 
 void Console::SetCoordinates(float x1, float y1, float x2, float y2) {
     Enter(Operation::SetCoordinates);
@@ -71,9 +77,15 @@ void Console::Line(float x1, float y1, float x2, float y2, float colour, LineKin
     auto c = static_cast<std::uint8_t>(static_cast<int>(colour) & 15);
     int ax = MapX(x1), ay = MapY(y1), bx = MapX(x2), by = MapY(y2);
     switch (kind) {
-        case LineKind::Line: canvas_.Line(ax, ay, bx, by, c); break;
-        case LineKind::Outline: canvas_.BoxOutline(ax, ay, bx, by, c); break;
-        case LineKind::FilledBox: canvas_.FilledBox(ax, ay, bx, by, c); break;
+        case LineKind::Line:
+            canvas_.Line(ax, ay, bx, by, c);
+            break;
+        case LineKind::Outline:
+            canvas_.BoxOutline(ax, ay, bx, by, c);
+            break;
+        case LineKind::FilledBox:
+            canvas_.FilledBox(ax, ay, bx, by, c);
+            break;
     }
     screenChanged_ = true;
 }

@@ -43,12 +43,25 @@ enum class TrapMode { Off = 0, On = 1 };
 enum class CircleMode { Draw = -1, Erase = 1 };
 
 enum class Operation : std::uint8_t {
-    SetCoordinates, ClearScreen, SetColor, Locate, Print, Line, Circle, DrawText,
-    SetKeyLabel, BindKey, SetKeyTrap, ReadKey, Beep, EndProgram, Count
+    SetCoordinates,
+    ClearScreen,
+    SetColor,
+    Locate,
+    Print,
+    Line,
+    Circle,
+    DrawText,
+    SetKeyLabel,
+    BindKey,
+    SetKeyTrap,
+    ReadKey,
+    Beep,
+    EndProgram,
+    Count
 };
 
 class Console {
-public:
+  public:
     static constexpr int kFunctionKeys = 10;
 
     Console() = default;
@@ -92,7 +105,7 @@ public:
     const Traps& GetTraps() const { return traps_; }
     std::size_t PendingKeys() const { return keys_.Size(); }
 
-protected:
+  protected:
     // Called from a checkpoint when the turn set by SetPeriodicDue is reached.
     virtual void Periodic() = 0;
     virtual void PlayBeep() = 0;
@@ -111,7 +124,7 @@ protected:
     void SetOperationHook(std::function<void(Operation)> hook) { hook_ = std::move(hook); }
     bool KeysPending() const { return !keys_.Empty(); }
 
-private:
+  private:
     void Enter(Operation op) {
         if (hook_) [[unlikely]]
             hook_(op);

@@ -10,13 +10,17 @@
 namespace console {
 
 struct Cp932Char {
-    std::uint16_t code;   // the byte, or lead << 8 | trail for a two-byte character
-    int width;            // cells: 1 half-width, 2 full-width
-    std::size_t length;   // bytes taken from the text
+    std::uint16_t code;  // the byte, or lead << 8 | trail for a two-byte character
+    int width;           // cells: 1 half-width, 2 full-width
+    std::size_t length;  // bytes taken from the text
 };
 
-constexpr bool IsLeadByte(std::uint8_t b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
-constexpr bool IsTrailByte(std::uint8_t b) { return b >= 0x40 && b <= 0xFC && b != 0x7F; }
+constexpr bool IsLeadByte(std::uint8_t b) {
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+constexpr bool IsTrailByte(std::uint8_t b) {
+    return b >= 0x40 && b <= 0xFC && b != 0x7F;
+}
 
 // The character at text[pos] (pos < text.size()). A lead byte without a trail
 // byte after it stands alone as one half-width cell; nothing past the end is read.

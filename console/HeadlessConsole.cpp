@@ -21,8 +21,12 @@ void HeadlessConsole::Give(const Input& input) {
         QueueKey(input.key);
 }
 
-void HeadlessConsole::TypeAhead(const Input& input) { Give(input); }
-void HeadlessConsole::WhenIdle(const Input& input) { idleInputs_.push_back(input); }
+void HeadlessConsole::TypeAhead(const Input& input) {
+    Give(input);
+}
+void HeadlessConsole::WhenIdle(const Input& input) {
+    idleInputs_.push_back(input);
+}
 
 void HeadlessConsole::AtTurn(std::uint64_t turn, const Input& input) {
     turnInputs_.emplace(turn, input);

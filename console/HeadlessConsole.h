@@ -15,7 +15,7 @@
 namespace console {
 
 class HeadlessConsole : public Console {
-public:
+  public:
     // How a scripted run ended.
     enum class Outcome {
         Ended,      // the program ended itself (EndProgram)
@@ -57,12 +57,12 @@ public:
     // The canvas with the text layer on top.
     bool WritePng(const std::string& path) const;
 
-protected:
+  protected:
     void Periodic() override;
     void PlayBeep() override { beeps_.push_back(Turn()); }
     std::string CurrentTimeOfDay() const override { return time_; }
 
-private:
+  private:
     struct Stop {};
     struct LimitReached {};
     void Give(const Input& input);

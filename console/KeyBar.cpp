@@ -33,7 +33,8 @@ void DrawKeyBar(const Console& console, std::uint32_t* out, int pitch) {
     for (int key = 1; key <= Console::kFunctionKeys; ++key) {
         int left = (key - 1) * kKeyBarSlot;
         for (int y = 1; y < kKeyBarHeight - 1; ++y)
-            for (int x = left + 1; x < left + kKeyBarSlot - 1; ++x) out[y * pitch + x] = kSlotBackground;
+            for (int x = left + 1; x < left + kKeyBarSlot - 1; ++x)
+                out[y * pitch + x] = kSlotBackground;
         char number[4];
         int digits = std::snprintf(number, sizeof number, "F%d", key);
         DrawBarText(number, left + 2, 2, kKeyNumber, out, pitch);

@@ -9,7 +9,7 @@
 namespace console {
 
 class KeyQueue {
-public:
+  public:
     static constexpr std::size_t kCapacity = 256;
 
     void Push(std::string key) {
@@ -25,7 +25,7 @@ public:
     bool Empty() const { return keys_.empty(); }
     std::size_t Size() const { return keys_.size(); }
 
-private:
+  private:
     std::deque<std::string> keys_;
 };
 

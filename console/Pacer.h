@@ -10,7 +10,7 @@
 namespace console {
 
 class Pacer {
-public:
+  public:
     using Clock = std::chrono::steady_clock;
 
     // 1.5 µs a turn: a fast ball step of about 10,000 turns lasts 15 ms.
@@ -26,7 +26,7 @@ public:
     // How long to wait at this turn to keep to the clock; zero when behind.
     std::chrono::nanoseconds WaitAt(std::uint64_t turn, Clock::time_point now);
 
-private:
+  private:
     std::chrono::nanoseconds perTurn_;
     std::uint64_t baseTurn_ = 0;
     Clock::time_point base_{};

@@ -17,7 +17,9 @@ void TextGrid::Locate(int column, int row) {
     row_ = std::clamp(row, 0, kRows);
 }
 
-void TextGrid::Blank(int column, int row) { At(column, row) = TextCell{}; }
+void TextGrid::Blank(int column, int row) {
+    At(column, row) = TextCell{};
+}
 
 // Writing over one half of a full-width character blanks its other half, so no
 // half glyph is left behind.

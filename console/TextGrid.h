@@ -19,7 +19,7 @@ struct TextCell {
 };
 
 class TextGrid {
-public:
+  public:
     static constexpr int kColumns = 80;
     static constexpr int kRows = 25;
 
@@ -35,7 +35,7 @@ public:
     // The row's characters as code page 932 bytes (for tests and tools).
     std::string RowText(int row) const;
 
-private:
+  private:
     TextCell& At(int column, int row) { return cells_[row * kColumns + column]; }
     void Blank(int column, int row);
     void Put(int column, TextCell cell);

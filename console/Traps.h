@@ -10,7 +10,7 @@
 namespace console {
 
 class Traps {
-public:
+  public:
     using Handler = std::function<void()>;
     static constexpr int kFirstKey = 7;
     static constexpr int kLastKey = 10;
@@ -28,7 +28,7 @@ public:
     // an exception (a restart, the program's end); the traps stay consistent.
     void ServiceOne();
 
-private:
+  private:
     static bool Trappable(int key) { return key >= kFirstKey && key <= kLastKey; }
 
     std::array<Handler, kLastKey + 1> handlers_{};

@@ -24,12 +24,13 @@ constexpr int kStartScale = 2;
 // A short tone and the gap after it, queued as one piece so that beeps in a
 // row are heard one after another, never blocking the program.
 class Beeper {
-public:
+  public:
     static constexpr int kRate = 48000;
 
     bool Open(std::string& warning) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            warning = std::string("no audio device (") + SDL_GetError() + "); running without sound.";
+            warning =
+                std::string("no audio device (") + SDL_GetError() + "); running without sound.";
             return false;
         }
         SDL_AudioSpec want{};
@@ -39,7 +40,8 @@ public:
         want.samples = 512;
         device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
         if (device_ == 0) {
-            warning = std::string("no audio device (") + SDL_GetError() + "); running without sound.";
+            warning =
+                std::string("no audio device (") + SDL_GetError() + "); running without sound.";
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
         }
@@ -61,7 +63,7 @@ public:
         SDL_QueueAudio(device_, tone_.data(), static_cast<Uint32>(tone_.size() * sizeof(Sint16)));
     }
 
-private:
+  private:
     void MakeTone() {
         constexpr double kFrequency = 2000, kToneSeconds = 0.05, kGapSeconds = 0.03, kFade = 0.003;
         const int tone = static_cast<int>(kRate * kToneSeconds);
@@ -109,8 +111,8 @@ WindowConsole::Opened WindowConsole::Open(const std::string& caption) {
     // and takes a fraction of the memory.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        opened.error = std::string("Cannot open a window: no display is available (") +
-                       SDL_GetError() + ").";
+        opened.error =
+            std::string("Cannot open a window: no display is available (") + SDL_GetError() + ").";
         return opened;
     }
     auto impl = std::make_unique<Impl>();
@@ -136,8 +138,7 @@ WindowConsole::Opened WindowConsole::Open(const std::string& caption) {
 int WindowConsole::Run(const std::function<void(Console&)>& program) {
     try {
         program(*this);
-    } catch (const ProgramEnd&) {
-    }
+    } catch (const ProgramEnd&) {}
     return 0;
 }
 
@@ -150,7 +151,8 @@ void WindowConsole::Periodic() {
 void WindowConsole::PollAndPresent() {
     HandleEvents();
     auto now = Pacer::Clock::now();
-    if ((impl_->layoutChanged || ScreenChanged()) && now - impl_->lastPresent >= impl_->frameInterval)
+    if ((impl_->layoutChanged || ScreenChanged()) &&
+        now - impl_->lastPresent >= impl_->frameInterval)
         Present();
 }
 
@@ -158,16 +160,25 @@ namespace {
 
 std::string KeyText(SDL_Keycode key) {
     switch (key) {
-        case SDLK_RIGHT: return keys::kRight;
-        case SDLK_LEFT: return keys::kLeft;
-        case SDLK_UP: return keys::kUp;
-        case SDLK_DOWN: return keys::kDown;
+        case SDLK_RIGHT:
+            return keys::kRight;
+        case SDLK_LEFT:
+            return keys::kLeft;
+        case SDLK_UP:
+            return keys::kUp;
+        case SDLK_DOWN:
+            return keys::kDown;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return keys::kReturn;
-        case SDLK_ESCAPE: return "\x1b";
-        case SDLK_BACKSPACE: return "\b";
-        case SDLK_TAB: return "\t";
-        default: return {};
+        case SDLK_KP_ENTER:
+            return keys::kReturn;
+        case SDLK_ESCAPE:
+            return "\x1b";
+        case SDLK_BACKSPACE:
+            return "\b";
+        case SDLK_TAB:
+            return "\t";
+        default:
+            return {};
     }
 }
 
@@ -177,7 +188,8 @@ void WindowConsole::HandleEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
-            case SDL_QUIT: throw ProgramEnd{};
+            case SDL_QUIT:
+                throw ProgramEnd{};
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_CLOSE) throw ProgramEnd{};
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
@@ -212,7 +224,8 @@ void WindowConsole::HandleEvents() {
                 }
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
 }
@@ -253,8 +266,9 @@ void WindowConsole::Present() {
         }
         SDL_UnlockSurface(surface);
     } else {
-        SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
-            m.frame.data(), Canvas::kWidth, kFrameHeight, 32, Canvas::kWidth * 4, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* source =
+            SDL_CreateRGBSurfaceWithFormatFrom(m.frame.data(), Canvas::kWidth, kFrameHeight, 32,
+                                               Canvas::kWidth * 4, SDL_PIXELFORMAT_ARGB8888);
         SDL_Rect target{m.offsetX, m.offsetY, Canvas::kWidth * m.scale, kFrameHeight * m.scale};
         SDL_BlitScaled(source, nullptr, surface, &target);
         SDL_FreeSurface(source);
@@ -266,7 +280,9 @@ void WindowConsole::Present() {
     ++m.framesPresented;
 }
 
-void WindowConsole::PlayBeep() { impl_->beeper.Beep(); }
+void WindowConsole::PlayBeep() {
+    impl_->beeper.Beep();
+}
 
 std::string WindowConsole::CurrentTimeOfDay() const {
     std::time_t now = std::time(nullptr);
@@ -277,15 +293,19 @@ std::string WindowConsole::CurrentTimeOfDay() const {
     return text;
 }
 
-int WindowConsole::FramesPresented() const { return impl_->framesPresented; }
+int WindowConsole::FramesPresented() const {
+    return impl_->framesPresented;
+}
 
 std::uint32_t WindowConsole::WindowPixel(int x, int y) const {
     SDL_Surface* surface = SDL_GetWindowSurface(impl_->window);
     if (!surface || x < 0 || y < 0 || x >= surface->w || y >= surface->h) return 0;
     SDL_LockSurface(surface);
     Uint32 pixel = 0;
-    std::memcpy(&pixel, static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch +
-                            x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
+    std::memcpy(&pixel,
+                static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch +
+                    x * surface->format->BytesPerPixel,
+                surface->format->BytesPerPixel);
     Uint8 r, g, b;
     SDL_GetRGB(pixel, surface->format, &r, &g, &b);
     SDL_UnlockSurface(surface);

@@ -13,7 +13,7 @@
 namespace console {
 
 class WindowConsole : public Console {
-public:
+  public:
     struct Opened {
         std::unique_ptr<WindowConsole> console;  // null when no window could be opened
         std::string error;                       // one sentence, when console is null
@@ -33,12 +33,12 @@ public:
     // The work of one periodic call, without sleeping.
     void PollAndPresent();
 
-protected:
+  protected:
     void Periodic() override;
     void PlayBeep() override;
     std::string CurrentTimeOfDay() const override;
 
-private:
+  private:
     struct Impl;
     explicit WindowConsole(std::unique_ptr<Impl> impl);
     void HandleEvents();

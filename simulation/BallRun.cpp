@@ -59,10 +59,14 @@ bool Simulation::AtCorner() const {
 
 bool Simulation::OnWall(int wall) const {
     switch (wall) {
-        case Top: return s.Y == s.EY;
-        case Right: return s.X == s.EX;
-        case Bottom: return s.Y == s.SY;
-        default: return s.X == s.SX;
+        case Top:
+            return s.Y == s.EY;
+        case Right:
+            return s.X == s.EX;
+        case Bottom:
+            return s.Y == s.SY;
+        default:
+            return s.X == s.SX;
     }
 }
 

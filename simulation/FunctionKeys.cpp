@@ -7,9 +7,15 @@ namespace simulation {
 
 using console::TrapMode;
 
-void Simulation::ToggleSpeed() { Toggle(s.SP, 10, s.S1, s.S2); }
-void Simulation::ToggleGrid() { Toggle(s.HO, 11, s.S4, s.S3); }
-void Simulation::ToggleTrail() { Toggle(s.KISEKI, 12, s.S3, s.S4); }
+void Simulation::ToggleSpeed() {
+    Toggle(s.SP, 10, s.S1, s.S2);
+}
+void Simulation::ToggleGrid() {
+    Toggle(s.HO, 11, s.S4, s.S3);
+}
+void Simulation::ToggleTrail() {
+    Toggle(s.KISEKI, 12, s.S3, s.S4);
+}
 
 void Simulation::Toggle(float& flag, float row, const std::string& textFor0,
                         const std::string& textFor1) {

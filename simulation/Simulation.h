@@ -14,7 +14,7 @@
 namespace simulation {
 
 class Simulation {
-public:
+  public:
     explicit Simulation(console::Console& con) : con_(con) {}
 
     // The program's entry: fixes the canvas coordinates once, then runs.
@@ -23,7 +23,7 @@ public:
 
     const SimState& State() const { return s; }
 
-private:
+  private:
     struct Restart {};
 
     // A checkpoint before a statement that is no console call.

@@ -21,7 +21,8 @@ struct Disk {
 struct RecordedRun : Program {
     void RecordDisks() {
         con.SetObserver([this](Operation op) {
-            if (op == Operation::Circle && RunStarted()) disks.push_back({s().X, s().Y, s().JYOU, con.Turn()});
+            if (op == Operation::Circle && RunStarted())
+                disks.push_back({s().X, s().Y, s().JYOU, con.Turn()});
         });
     }
     bool RunStarted() const { return con.GetText().Cell(50, 16).code != ' '; }
@@ -42,8 +43,8 @@ struct RecordedRun : Program {
         std::vector<Bounce> bounces;
         for (std::size_t k = 1; k < disks.size(); ++k)
             if (disks[k].jyou != disks[k - 1].jyou)
-                bounces.push_back({static_cast<int>(k), disks[k - 1].x, disks[k - 1].y, disks[k - 1].jyou,
-                                   disks[k].jyou});
+                bounces.push_back({static_cast<int>(k), disks[k - 1].x, disks[k - 1].y,
+                                   disks[k - 1].jyou, disks[k].jyou});
         return bounces;
     }
 
@@ -51,7 +52,7 @@ struct RecordedRun : Program {
 };
 
 class BallRun : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { SaveScreenOnFailure(run.con); }
     RecordedRun run;
 };
@@ -135,8 +136,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PathCase{2, 1, {{9, 70, 340, 1, 2}}, 100, 370, 1 + 2},
         PathCase{1, 2, {{9, 70, 340, 1, 4}}, 40, 310, 2 + 2},
-        PathCase{3, 2, {{19, 100, 310, 1, 2}, {29, 130, 340, 2, 3}, {39, 100, 370, 3, 4}}, 40, 310, 6},
-        PathCase{2, 3, {{19, 100, 310, 1, 4}, {29, 70, 280, 4, 3}, {39, 40, 310, 3, 2}}, 100, 370, 6}),
+        PathCase{
+            3, 2, {{19, 100, 310, 1, 2}, {29, 130, 340, 2, 3}, {39, 100, 370, 3, 4}}, 40, 310, 6},
+        PathCase{
+            2, 3, {{19, 100, 310, 1, 4}, {29, 70, 280, 4, 3}, {39, 40, 310, 3, 2}}, 100, 370, 6}),
     [](const auto& param) {
         return std::to_string(param.param.yoko) + "x" + std::to_string(param.param.tate);
     });
@@ -173,7 +176,8 @@ TEST_F(BallRun, DelaysAndClosingPauseAreCountedLoops) {
 TEST_F(BallRun, HiddenTraceLeavesNoDiskAndGapsInTheGrid) {
     run.RunTable(3, 2, {PF(9)});
     for (int y = 65; y <= 380; ++y)
-        for (int x = 0; x <= 320; ++x) ASSERT_NE(run.Pixel(x, y), 5) << "a disk remains at " << x << "," << y;
+        for (int x = 0; x <= 320; ++x)
+            ASSERT_NE(run.Pixel(x, y), 5) << "a disk remains at " << x << "," << y;
     EXPECT_EQ(run.Pixel(70, 340), 0) << "the path crossed the grid here";
     EXPECT_EQ(run.Pixel(72, 340), 0);
     EXPECT_EQ(run.Pixel(70, 330), 9) << "away from the path the grid stands";
@@ -182,7 +186,8 @@ TEST_F(BallRun, HiddenTraceLeavesNoDiskAndGapsInTheGrid) {
 
 TEST_F(BallRun, ShownTraceKeepsEveryDisk) {
     run.RunTable(2, 1);
-    for (const Disk& d : run.disks) EXPECT_EQ(run.Pixel(static_cast<int>(d.x), static_cast<int>(d.y)), 5);
+    for (const Disk& d : run.disks)
+        EXPECT_EQ(run.Pixel(static_cast<int>(d.x), static_cast<int>(d.y)), 5);
     EXPECT_EQ(run.Pixel(40, 370), 5) << "the corner marker";
     EXPECT_EQ(run.Pixel(43, 367), 5) << "the start ball";
     EXPECT_EQ(run.Text(50, 16, 8), "12:00:00") << "the start time";

@@ -20,15 +20,13 @@ TEST(Cp932, DecodesOneCharacterAtATime) {
         std::size_t length;
     };
     const Case cases[] = {
-        {"A", 'A', 1, 1},
-        {"\xB1", 0xB1, 1, 1},            // half-width katakana
-        {"\x81\x5C", 0x815C, 2, 2},      // trail byte that looks like a backslash
-        {"\x83\x7C", 0x837C, 2, 2},      // trail byte that looks like '|'
-        {"\x95\x40", 0x9540, 2, 2},      // trail byte that looks like '@'
-        {"\x81", 0x81, 1, 1},            // lead byte at the end: nothing past it is read
-        {"\x81\x7F", 0x81, 1, 1},        // 0x7F is no trail byte
-        {"\x81\x0D", 0x81, 1, 1},
-        {"\xA0", 0xA0, 1, 1},
+        {"A", 'A', 1, 1},           {"\xB1", 0xB1, 1, 1},  // half-width katakana
+        {"\x81\x5C", 0x815C, 2, 2},                        // trail byte that looks like a backslash
+        {"\x83\x7C", 0x837C, 2, 2},                        // trail byte that looks like '|'
+        {"\x95\x40", 0x9540, 2, 2},                        // trail byte that looks like '@'
+        {"\x81", 0x81, 1, 1},      // lead byte at the end: nothing past it is read
+        {"\x81\x7F", 0x81, 1, 1},  // 0x7F is no trail byte
+        {"\x81\x0D", 0x81, 1, 1},   {"\xA0", 0xA0, 1, 1},
     };
     for (const Case& c : cases) {
         auto decoded = DecodeCp932(c.text, 0);
@@ -45,7 +43,8 @@ TEST(Cp932, ConvertsTheProgramsCharactersWithTheSystemConverter) {
     EXPECT_EQ(ToCp932("１"), "\x82\x50");
     EXPECT_EQ(ToCp932("　"), "\x81\x40");
     EXPECT_EQ(ToCp932("PF7"), "PF7");
-    EXPECT_EQ(console::Cp932FromTypedText("a€１"), "a\x82\x50") << "what the code page lacks is dropped";
+    EXPECT_EQ(console::Cp932FromTypedText("a€１"), "a\x82\x50")
+        << "what the code page lacks is dropped";
 }
 
 TEST(Font, GlyphsComeFromTheFontAndGapsGetAVisibleReplacement) {

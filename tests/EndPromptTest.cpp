@@ -17,14 +17,15 @@ using console::Operation;
 const std::string kPrompt = Sjis("終了しますか。（Ｙ＝１，Ｎ＝９）");
 
 class EndPrompt : public SimulationTest {
-protected:
+  protected:
     bool PromptShown() const { return Text(45, 21, 32) == kPrompt; }
     int Passes() const { return con.OperationCount(Operation::ClearScreen); }
 };
 
 TEST_F(EndPrompt, OnlyTheHalfWidthOneAndNineAnswer) {
     WhenIdle({kReturn});
-    for (const char* key : {"\x82\x50", "\x82\x58", "Y", "N", "y", "\r", "\x1c", "2", " "}) con.WhenIdle(Key(key));
+    for (const char* key : {"\x82\x50", "\x82\x58", "Y", "N", "y", "\r", "\x1c", "2", " "})
+        con.WhenIdle(Key(key));
     ASSERT_EQ(RunProgram(), Outcome::Idle);
     EXPECT_TRUE(PromptShown());
     EXPECT_EQ(Passes(), 1) << "no restart";
@@ -92,18 +93,23 @@ TEST_F(EndPrompt, TwentyRestartsGiveTwentyIdenticalStartScreens) {
         if (Passes() == lastPass) return;
         lastPass = Passes();
         std::vector<std::uint32_t> frame(console::Canvas::kWidth * console::Canvas::kHeight);
-        console::ComposeFrame(con.GetCanvas(), con.GetText(), frame.data(), console::Canvas::kWidth);
+        console::ComposeFrame(con.GetCanvas(), con.GetText(), frame.data(),
+                              console::Canvas::kWidth);
         screens.push_back(std::move(frame));
     });
     for (int pass = 0; pass < 20; ++pass) {
         // Each pass resizes and toggles, some run the ball, then restart.
         WhenIdle({kRight, kUp, PF(8), PF(7), PF(9)});
-        if (pass % 2) con.WhenIdle(kReturn); else con.WhenIdle(PF(10));
+        if (pass % 2)
+            con.WhenIdle(kReturn);
+        else
+            con.WhenIdle(PF(10));
         con.WhenIdle(Key("9"));
     }
     ASSERT_EQ(RunProgram(), Outcome::Idle);
     ASSERT_EQ(screens.size(), 21u);
-    for (std::size_t i = 1; i < screens.size(); ++i) EXPECT_TRUE(screens[i] == screens[0]) << "pass " << i;
+    for (std::size_t i = 1; i < screens.size(); ++i)
+        EXPECT_TRUE(screens[i] == screens[0]) << "pass " << i;
 }
 
 // Each restart unwinds to the outermost level: the program waits at the same

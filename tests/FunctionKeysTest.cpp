@@ -12,13 +12,14 @@ using console::Operation;
 const std::string kPrompt = Sjis("終了しますか。（Ｙ＝１，Ｎ＝９）");
 
 class FunctionKeys : public SimulationTest {
-protected:
+  protected:
     bool PromptShown() const { return Text(45, 21, 32) == kPrompt; }
     // The turns of the run's disks and beeps, from a first run of the same script.
     struct Timings {
         std::vector<std::uint64_t> disks, beeps;
     };
-    static Timings TimeRun(int yoko, int tate, std::initializer_list<HeadlessConsole::Input> before) {
+    static Timings TimeRun(int yoko, int tate,
+                           std::initializer_list<HeadlessConsole::Input> before) {
         Program dry;
         dry.SizeTo(yoko, tate);
         dry.WhenIdle(before);
@@ -54,10 +55,12 @@ TEST_P(Toggles, ChangeFlagAndPanelInEveryPhase) {
         std::function<void(HeadlessConsole&)> press;
     };
     const Phase phases[] = {
-        {"start screen", [&](HeadlessConsole& h) { h.AtOperation(Operation::Print, 2, PF(c.key)); }},
+        {"start screen",
+         [&](HeadlessConsole& h) { h.AtOperation(Operation::Print, 2, PF(c.key)); }},
         {"sizing wait", [&](HeadlessConsole& h) { h.WhenIdle(PF(c.key)); }},
         {"ball run", [&](HeadlessConsole& h) { h.AtTurn(timings.disks[3] + 100, PF(c.key)); }},
-        {"closing pause", [&](HeadlessConsole& h) { h.AtTurn(timings.beeps[0] + 1000, PF(c.key)); }},
+        {"closing pause",
+         [&](HeadlessConsole& h) { h.AtTurn(timings.beeps[0] + 1000, PF(c.key)); }},
     };
     for (const Phase& phase : phases) {
         SCOPED_TRACE(phase.name);
@@ -73,11 +76,12 @@ TEST_P(Toggles, ChangeFlagAndPanelInEveryPhase) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, Toggles,
-                         ::testing::Values(ToggleCase{"Speed", 7, &simulation::SimState::SP, 10, 1, "遅い"},
-                                           ToggleCase{"Grid", 8, &simulation::SimState::HO, 11, 0, "なし"},
-                                           ToggleCase{"Trail", 9, &simulation::SimState::KISEKI, 12, 1, "なし"}),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Keys, Toggles,
+    ::testing::Values(ToggleCase{"Speed", 7, &simulation::SimState::SP, 10, 1, "遅い"},
+                      ToggleCase{"Grid", 8, &simulation::SimState::HO, 11, 0, "なし"},
+                      ToggleCase{"Trail", 9, &simulation::SimState::KISEKI, 12, 1, "なし"}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(FunctionKeys, SameKeyTwiceBringsTheFlagBack) {
     WhenIdle({PF(8), PF(8), PF(9), PF(9), PF(7), PF(7)});
@@ -133,7 +137,8 @@ TEST_F(FunctionKeys, SpeedToggleDuringASlowDelayMakesTheNextStepFast) {
     con.AtTurn(slow.disks[2] + 5000, PF(7));  // inside step 3's slow delay
     std::vector<std::uint64_t> disks;
     con.SetObserver([&](Operation op) {
-        if (op == Operation::Circle && con.GetText().Cell(50, 16).code != ' ') disks.push_back(con.Turn());
+        if (op == Operation::Circle && con.GetText().Cell(50, 16).code != ' ')
+            disks.push_back(con.Turn());
     });
     ASSERT_EQ(RunProgram(), Outcome::Idle);
     // The delay under way runs its 10,000 turns, plus the handler's seven statements.
@@ -219,8 +224,10 @@ TEST_P(RoadsToThePrompt, ColourOfEndTimeAndPromptFollowsTheRoad) {
 INSTANTIATE_TEST_SUITE_P(
     Roads, RoadsToThePrompt,
     ::testing::Values(
-        RoadCase{"BallReachedACorner", [](HeadlessConsole& h, auto&) { h.WhenIdle(kReturn); }, 7, true},
-        RoadCase{"SizingLoopBeforeAnyToggle", [](HeadlessConsole& h, auto&) { h.WhenIdle(PF(10)); }, 6, false},
+        RoadCase{"BallReachedACorner", [](HeadlessConsole& h, auto&) { h.WhenIdle(kReturn); }, 7,
+                 true},
+        RoadCase{"SizingLoopBeforeAnyToggle", [](HeadlessConsole& h, auto&) { h.WhenIdle(PF(10)); },
+                 6, false},
         RoadCase{"SizingLoopAfterAToggle",
                  [](HeadlessConsole& h, auto&) {
                      h.WhenIdle(PF(8));
@@ -240,9 +247,11 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  7, true},
         RoadCase{"StartScreenBeforeItsLastColour",
-                 [](HeadlessConsole& h, auto&) { h.AtOperation(Operation::Print, 3, PF(10)); }, 7, false},
+                 [](HeadlessConsole& h, auto&) { h.AtOperation(Operation::Print, 3, PF(10)); }, 7,
+                 false},
         RoadCase{"StartScreenInTheInterruptHint",
-                 [](HeadlessConsole& h, auto&) { h.AtOperation(Operation::Print, 10, PF(10)); }, 6, false}),
+                 [](HeadlessConsole& h, auto&) { h.AtOperation(Operation::Print, 10, PF(10)); }, 6,
+                 false}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(FunctionKeys, EndKeyDuringTheClosingPauseSilencesTheSecondBeep) {

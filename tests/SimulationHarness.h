@@ -17,8 +17,12 @@ namespace testing_support {
 using console::HeadlessConsole;
 using Outcome = HeadlessConsole::Outcome;
 
-inline HeadlessConsole::Input Key(const std::string& text) { return HeadlessConsole::Key(text); }
-inline HeadlessConsole::Input PF(int key) { return HeadlessConsole::FunctionKey(key); }
+inline HeadlessConsole::Input Key(const std::string& text) {
+    return HeadlessConsole::Key(text);
+}
+inline HeadlessConsole::Input PF(int key) {
+    return HeadlessConsole::FunctionKey(key);
+}
 inline const HeadlessConsole::Input kRight = Key(console::keys::kRight);
 inline const HeadlessConsole::Input kLeft = Key(console::keys::kLeft);
 inline const HeadlessConsole::Input kUp = Key(console::keys::kUp);
@@ -46,7 +50,8 @@ struct Program {
         for (int c = column; c < column + static_cast<int>(cells); ++c) {
             const auto& cell = grid.Cell(c, row);
             if (cell.part == console::CellPart::WideRight) continue;
-            if (cell.part == console::CellPart::WideLeft) cellText += static_cast<char>(cell.code >> 8);
+            if (cell.part == console::CellPart::WideLeft)
+                cellText += static_cast<char>(cell.code >> 8);
             cellText += static_cast<char>(cell.code & 0xFF);
         }
         return cellText;
@@ -68,10 +73,12 @@ inline void SaveScreenOnFailure(const HeadlessConsole& con) {
 }
 
 class SimulationTest : public ::testing::Test, public Program {
-protected:
+  protected:
     void TearDown() override { SaveScreenOnFailure(con); }
 };
 
-inline std::string Sjis(std::string_view utf8) { return console::ToCp932(utf8); }
+inline std::string Sjis(std::string_view utf8) {
+    return console::ToCp932(utf8);
+}
 
 }  // namespace testing_support

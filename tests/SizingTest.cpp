@@ -24,7 +24,7 @@ console::Canvas ExpectedTable(int yoko, int tate, bool grid) {
 }
 
 class Sizing : public SimulationTest {
-protected:
+  protected:
     void ExpectTableArea(const console::Canvas& expected) {
         for (int y = 65; y <= 380; ++y)
             for (int x = 0; x <= 320; ++x)
@@ -49,7 +49,8 @@ TEST_P(SizingKeys, GiveTheSizeEdgesAndPicture) {
     EXPECT_EQ(s().TATE, c.tate);
     EXPECT_EQ(s().EX, 40 + 30 * c.yoko);
     EXPECT_EQ(s().EY, 370 - 30 * c.tate);
-    EXPECT_EQ(Redraws(), static_cast<int>(c.keys.size())) << "every arrow key redraws, at a limit too";
+    EXPECT_EQ(Redraws(), static_cast<int>(c.keys.size()))
+        << "every arrow key redraws, at a limit too";
     EXPECT_EQ(s().YokoText, console::Console::DecimalText(static_cast<float>(c.yoko)));
     EXPECT_EQ(s().TateText, console::Console::DecimalText(static_cast<float>(c.tate)));
     ExpectTableArea(ExpectedTable(c.yoko, c.tate, true));
@@ -66,26 +67,27 @@ std::vector<HeadlessConsole::Input> Then(std::vector<HeadlessConsole::Input> a,
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SizingKeys,
-    ::testing::Values(
-        KeysCase{"WorkedExample", {kRight, kRight, kUp}, 3, 2},
-        KeysCase{"OneByOneAgain", {kRight, kLeft}, 1, 1},
-        KeysCase{"LeftAtOneCell", {kLeft}, 1, 1},
-        KeysCase{"DownAtOneCell", {kDown, kDown}, 1, 1},
-        KeysCase{"RightToNine", Repeat(kRight, 8), 9, 1},
-        KeysCase{"RightPastNine", Repeat(kRight, 10), 9, 1},
-        KeysCase{"UpToNine", Repeat(kUp, 8), 1, 9},
-        KeysCase{"UpPastNine", Repeat(kUp, 9), 1, 9},
-        KeysCase{"NineByNine", Then(Repeat(kRight, 8), Repeat(kUp, 8)), 9, 9},
-        KeysCase{"NineByNineThenDown", Then(Then(Repeat(kRight, 8), Repeat(kUp, 8)), {kDown, kLeft}), 8, 8},
-        KeysCase{"OneAcrossFourHigh", Repeat(kUp, 3), 1, 4},
-        KeysCase{"FourAcrossOneHigh", Repeat(kRight, 3), 4, 1}),
+    ::testing::Values(KeysCase{"WorkedExample", {kRight, kRight, kUp}, 3, 2},
+                      KeysCase{"OneByOneAgain", {kRight, kLeft}, 1, 1},
+                      KeysCase{"LeftAtOneCell", {kLeft}, 1, 1},
+                      KeysCase{"DownAtOneCell", {kDown, kDown}, 1, 1},
+                      KeysCase{"RightToNine", Repeat(kRight, 8), 9, 1},
+                      KeysCase{"RightPastNine", Repeat(kRight, 10), 9, 1},
+                      KeysCase{"UpToNine", Repeat(kUp, 8), 1, 9},
+                      KeysCase{"UpPastNine", Repeat(kUp, 9), 1, 9},
+                      KeysCase{"NineByNine", Then(Repeat(kRight, 8), Repeat(kUp, 8)), 9, 9},
+                      KeysCase{"NineByNineThenDown",
+                               Then(Then(Repeat(kRight, 8), Repeat(kUp, 8)), {kDown, kLeft}), 8, 8},
+                      KeysCase{"OneAcrossFourHigh", Repeat(kUp, 3), 1, 4},
+                      KeysCase{"FourAcrossOneHigh", Repeat(kRight, 3), 4, 1}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(Sizing, WorkedExampleDrawsTheGridLinesAtTheirPlaces) {
     WhenIdle({kRight, kRight, kUp});
     ASSERT_EQ(RunProgram(), Outcome::Idle);
     for (int y = 310; y <= 370; ++y) {
-        EXPECT_EQ(Pixel(70, y), y >= 365 ? Pixel(70, y) : 9) << y;  // the start ball covers its foot
+        EXPECT_EQ(Pixel(70, y), y >= 365 ? Pixel(70, y) : 9)
+            << y;  // the start ball covers its foot
         EXPECT_EQ(Pixel(100, y), 9) << y;
     }
     for (int x = 46; x <= 130; ++x) EXPECT_EQ(Pixel(x, 340), 9) << x;

@@ -42,11 +42,13 @@ TEST_F(StartScreen, TextsStandInTheirCellsAndColours) {
     for (const Line& line : lines) {
         std::string expected = Sjis(line.text);
         std::size_t columns = 0;
-        for (std::size_t pos = 0; pos < expected.size(); pos += console::DecodeCp932(expected, pos).length)
+        for (std::size_t pos = 0; pos < expected.size();
+             pos += console::DecodeCp932(expected, pos).length)
             columns += console::DecodeCp932(expected, pos).width;
         EXPECT_EQ(Text(line.column, line.row, columns), expected) << line.text;
         for (int c = line.column; c < line.column + static_cast<int>(columns); ++c)
-            EXPECT_EQ(con.GetText().Cell(c, line.row).colour, line.colour) << line.text << " column " << c;
+            EXPECT_EQ(con.GetText().Cell(c, line.row).colour, line.colour)
+                << line.text << " column " << c;
         // Nothing stands right before or after a text on its row but the panel's own parts.
         if (line.row != 10 && line.row != 11 && line.row != 12 && line.row != 15) {
             EXPECT_EQ(Text(0, line.row, line.column), std::string(line.column, ' ')) << line.text;
@@ -118,8 +120,15 @@ TEST_F(StartScreen, NumbersAndLabelsAreDrawnAsGraphics) {
 
 TEST_F(StartScreen, BoxesOutlineThePanelAndTheTimes) {
     ASSERT_EQ(RunProgram(), Outcome::Idle);
-    for (auto [x, y] : {std::pair{390, 160}, {600, 160}, {390, 220}, {600, 220}, {390, 240},
-                        {600, 240}, {390, 290}, {600, 290}, {495, 290}})
+    for (auto [x, y] : {std::pair{390, 160},
+                        {600, 160},
+                        {390, 220},
+                        {600, 220},
+                        {390, 240},
+                        {600, 240},
+                        {390, 290},
+                        {600, 290},
+                        {495, 290}})
         EXPECT_EQ(Pixel(x, y), 15) << x << "," << y;
     EXPECT_EQ(Pixel(391, 161), 0);
 }

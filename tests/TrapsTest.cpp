@@ -16,7 +16,7 @@ using console::TrapMode;
 struct Unwind {};
 
 class TrapsTest : public ::testing::Test {
-protected:
+  protected:
     // Binds keys 7 to 10 to handlers that log their key and the turn they ran at.
     void BindAll(Console& c) {
         for (int key = 7; key <= 10; ++key) {
@@ -88,8 +88,7 @@ TEST_F(TrapsTest, HandlerLeavingByUnwindingLeavesTheTrapsConsistent) {
         try {
             Checkpoints(c, 20);
             ADD_FAILURE() << "the handler's exception should unwind through the checkpoint";
-        } catch (const Unwind&) {
-        }
+        } catch (const Unwind&) {}
         EXPECT_FALSE(c.GetTraps().Running());
         Checkpoints(c, 20);
         // A handler can run again afterwards.

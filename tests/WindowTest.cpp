@@ -17,7 +17,7 @@ using console::Console;
 using console::WindowConsole;
 
 class WindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         auto opened = WindowConsole::Open("test");
         ASSERT_TRUE(opened.console) << opened.error;

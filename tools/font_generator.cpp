@@ -42,7 +42,8 @@ bool LoadHex(const std::string& path, std::map<char32_t, HexGlyph>& glyphs) {
         HexGlyph glyph;
         glyph.width = data.size() == 32 ? 8 : 16;
         for (std::size_t i = 0; i + 1 < data.size(); i += 2)
-            glyph.rows.push_back(static_cast<std::uint8_t>(std::stoul(data.substr(i, 2), nullptr, 16)));
+            glyph.rows.push_back(
+                static_cast<std::uint8_t>(std::stoul(data.substr(i, 2), nullptr, 16)));
         glyphs.emplace(code, std::move(glyph));
     }
     return true;
@@ -106,8 +107,6 @@ void WriteBytes(std::ostream& out, const std::vector<std::uint8_t>& bytes) {
 
 }  // namespace
 
-
-
 int main(int argc, char** argv) {
     if (argc != 4) {
         std::cerr << "usage: font_generator JAPANESE.hex GENERAL.hex OUT.cpp\n";
@@ -116,7 +115,8 @@ int main(int argc, char** argv) {
     std::map<char32_t, HexGlyph> glyphs;
     for (int i = 1; i <= 2; ++i) {
         if (!LoadHex(argv[i], glyphs)) {
-            std::cerr << "The font file " << argv[i] << " cannot be read; install Debian's unifont package.\n";
+            std::cerr << "The font file " << argv[i]
+                      << " cannot be read; install Debian's unifont package.\n";
             return 1;
         }
     }

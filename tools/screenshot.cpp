@@ -19,7 +19,8 @@ console::HeadlessConsole::Input InputFor(const std::string& name) {
     if (name == "up") return HeadlessConsole::Key(console::keys::kUp);
     if (name == "down") return HeadlessConsole::Key(console::keys::kDown);
     if (name == "return") return HeadlessConsole::Key(console::keys::kReturn);
-    if (name.size() >= 2 && name[0] == 'f') return HeadlessConsole::FunctionKey(std::stoi(name.substr(1)));
+    if (name.size() >= 2 && name[0] == 'f')
+        return HeadlessConsole::FunctionKey(std::stoi(name.substr(1)));
     return HeadlessConsole::Key(name);
 }
 
