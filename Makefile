@@ -29,7 +29,7 @@ test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 bench: build
-	./$(BUILD)/bench/tamatsuki_bench
+	SDL_AUDIODRIVER=dummy xvfb-run -a ./$(BUILD)/bench/tamatsuki_bench
 
 screenshot: build
 	./$(BUILD)/app/tamatsuki-screenshot docs/start-screen.png

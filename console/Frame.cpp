@@ -1,17 +1,32 @@
 #include "Frame.h"
 
+#include <cstring>
+
 #include "Font.h"
 #include "Palette.h"
 
 namespace console {
 
+namespace {
+
+// GCC vectorises a plain per-pixel lookup into a slow gather through the stack;
+// a scalar loop is several times faster.
+__attribute__((optimize("no-tree-vectorize"))) void ConvertRow(const std::uint8_t* source,
+                                                               std::uint32_t* row) {
+    // Eight source pixels a load: the stores to row could alias the bytes.
+    for (int x = 0; x < Canvas::kWidth; x += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, source + x, sizeof eight);
+        for (int i = 0; i < 8; ++i) row[x + i] = kPalette[(eight >> (8 * i)) & 15];
+    }
+}
+
+}  // namespace
+
 void ComposeFrame(const Canvas& canvas, const TextGrid& text, std::uint32_t* out, int pitch) {
     const std::uint8_t* pixels = canvas.Pixels();
-    for (int y = 0; y < Canvas::kHeight; ++y) {
-        std::uint32_t* row = out + y * pitch;
-        const std::uint8_t* source = pixels + y * Canvas::kWidth;
-        for (int x = 0; x < Canvas::kWidth; ++x) row[x] = kPalette[source[x] & 15];
-    }
+    for (int y = 0; y < Canvas::kHeight; ++y)
+        ConvertRow(pixels + y * Canvas::kWidth, out + y * pitch);
     for (int r = 0; r < TextGrid::kRows; ++r) {
         for (int c = 0; c < TextGrid::kColumns; ++c) {
             const TextCell& cell = text.Cell(c, r);

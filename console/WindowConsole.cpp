@@ -131,7 +131,7 @@ WindowConsole::Opened WindowConsole::Open(const std::string& caption) {
     impl->beeper.Open(opened.warning);
     SDL_StartTextInput();
     opened.console.reset(new WindowConsole(std::move(impl)));
-    opened.console->Present();
+    opened.console->PresentFrame();
     return opened;
 }
 
@@ -153,7 +153,7 @@ void WindowConsole::PollAndPresent() {
     auto now = Pacer::Clock::now();
     if ((impl_->layoutChanged || ScreenChanged()) &&
         now - impl_->lastPresent >= impl_->frameInterval)
-        Present();
+        PresentFrame();
 }
 
 namespace {
@@ -230,7 +230,7 @@ void WindowConsole::HandleEvents() {
     }
 }
 
-void WindowConsole::Present() {
+void WindowConsole::PresentFrame() {
     Impl& m = *impl_;
     SDL_Surface* surface = SDL_GetWindowSurface(m.window);
     if (!surface) return;
@@ -251,18 +251,17 @@ void WindowConsole::Present() {
             return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
                                                     y * surface->pitch);
         };
-        const int width = std::min(Canvas::kWidth * m.scale, surface->w - m.offsetX);
-        for (int y = 0; y < kFrameHeight; ++y) {
+        const int columns = std::min(Canvas::kWidth, (surface->w - m.offsetX) / m.scale);
+        const int rows = std::min(kFrameHeight, (surface->h - m.offsetY) / m.scale);
+        for (int y = 0; y < rows; ++y) {
             const std::uint32_t* source = m.frame.data() + y * Canvas::kWidth;
-            for (int copy = 0; copy < m.scale; ++copy) {
-                int targetY = m.offsetY + y * m.scale + copy;
-                if (targetY < 0 || targetY >= surface->h) continue;
-                std::uint32_t* target = row(targetY) + m.offsetX;
-                if (copy == 0)
-                    for (int x = 0; x < width; ++x) target[x] = source[x / m.scale];
-                else
-                    std::copy_n(row(targetY - 1) + m.offsetX, width, target);
-            }
+            std::uint32_t* first = row(m.offsetY + y * m.scale) + m.offsetX;
+            std::uint32_t* target = first;
+            for (int x = 0; x < columns; ++x)
+                for (int copy = 0; copy < m.scale; ++copy) *target++ = source[x];
+            for (int copy = 1; copy < m.scale; ++copy)
+                std::copy_n(first, columns * m.scale,
+                            row(m.offsetY + y * m.scale + copy) + m.offsetX);
         }
         SDL_UnlockSurface(surface);
     } else {

@@ -32,6 +32,8 @@ class WindowConsole : public Console {
     void RequestClose();
     // The work of one periodic call, without sleeping.
     void PollAndPresent();
+    // Composes, scales and shows the screen now.
+    void PresentFrame();
 
   protected:
     void Periodic() override;
@@ -42,7 +44,6 @@ class WindowConsole : public Console {
     struct Impl;
     explicit WindowConsole(std::unique_ptr<Impl> impl);
     void HandleEvents();
-    void Present();
 
     std::unique_ptr<Impl> impl_;
 };
