@@ -30,6 +30,7 @@ test: build
 
 bench: build
 	SDL_AUDIODRIVER=dummy xvfb-run -a ./$(BUILD)/bench/tamatsuki_bench
+	SDL_AUDIODRIVER=dummy xvfb-run -a ./$(BUILD)/bench/tamatsuki_window_figures
 
 screenshot: build
 	./$(BUILD)/app/tamatsuki-screenshot docs/start-screen.png

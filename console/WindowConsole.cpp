@@ -46,7 +46,6 @@ class Beeper {
             return false;
         }
         MakeTone();
-        SDL_PauseAudioDevice(device_, 0);
         return true;
     }
     void Close() {
@@ -61,6 +60,16 @@ class Beeper {
         constexpr Uint32 kMaxQueued = kRate * sizeof(Sint16);
         if (SDL_GetQueuedAudioSize(device_) > kMaxQueued) return;
         SDL_QueueAudio(device_, tone_.data(), static_cast<Uint32>(tone_.size() * sizeof(Sint16)));
+        if (!playing_) SDL_PauseAudioDevice(device_, 0);
+        playing_ = true;
+    }
+    // A device left running plays silence and wakes its thread every few
+    // milliseconds: between beeps it is paused.
+    void PauseWhenDone() {
+        if (playing_ && SDL_GetQueuedAudioSize(device_) == 0) {
+            SDL_PauseAudioDevice(device_, 1);
+            playing_ = false;
+        }
     }
 
   private:
@@ -76,6 +85,7 @@ class Beeper {
     }
 
     SDL_AudioDeviceID device_ = 0;
+    bool playing_ = false;
     std::vector<Sint16> tone_;
 };
 
@@ -91,6 +101,7 @@ struct WindowConsole::Impl {
     bool layoutChanged = true;
     int framesPresented = 0;
     Pacer::Clock::time_point lastPresent{};
+    Pacer::Clock::time_point lastChange{};
     std::chrono::nanoseconds frameInterval{16'666'667};
 };
 
@@ -142,9 +153,28 @@ int WindowConsole::Run(const std::function<void(Console&)>& program) {
     return 0;
 }
 
+// While the screen moves, the periodic work comes every 1,024 turns (1.5 ms),
+// so that each step keeps to its time; on a still screen (a key wait) every
+// 65,536 turns (100 ms), and the sleep ends early when an event comes, so a
+// waiting program costs next to no CPU and still answers a key at once.
 void WindowConsole::Periodic() {
+    constexpr std::uint64_t kMovingInterval = 1024, kStillInterval = 65536;
+    constexpr auto kStillAfter = std::chrono::milliseconds(100);
+    if (ScreenChanged()) impl_->lastChange = Pacer::Clock::now();
+    const std::size_t keysBefore = PendingKeys();
     PollAndPresent();
-    auto wait = impl_->pacer.WaitAt(Turn(), Pacer::Clock::now());
+    impl_->beeper.PauseWhenDone();
+    auto now = Pacer::Clock::now();
+    SetPeriodicInterval(now - impl_->lastChange < kStillAfter ? kMovingInterval : kStillInterval);
+    // Input goes to the program before any sleep.
+    if (GetTraps().Ready() || PendingKeys() > keysBefore) return;
+    auto wait = impl_->pacer.WaitAt(Turn(), now);
+    if (wait >= std::chrono::milliseconds(2)) {
+        // Whole milliseconds on the event queue, the rest asleep.
+        auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(wait);
+        if (SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds.count()))) return;
+        wait -= milliseconds;
+    }
     if (wait.count() > 0) std::this_thread::sleep_for(wait);
 }
 

@@ -34,6 +34,10 @@ class WindowConsole : public Console {
     void PollAndPresent();
     // Composes, scales and shows the screen now.
     void PresentFrame();
+    // Seen on entry to every operation (measurements of the program's timing).
+    void SetOperationObserver(std::function<void(Operation)> observer) {
+        SetOperationHook(std::move(observer));
+    }
 
   protected:
     void Periodic() override;

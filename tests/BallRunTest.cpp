@@ -111,6 +111,9 @@ struct PathCase {
     float endX, endY;
     int beeps;
 };
+void PrintTo(const PathCase& c, std::ostream* os) {
+    *os << c.yoko << "x" << c.tate;
+}
 
 class BallRunPaths : public BallRun, public ::testing::WithParamInterface<PathCase> {};
 

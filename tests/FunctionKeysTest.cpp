@@ -43,6 +43,9 @@ struct ToggleCase {
     float after;
     const char* text;
 };
+void PrintTo(const ToggleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Toggles : public FunctionKeys, public ::testing::WithParamInterface<ToggleCase> {};
 
@@ -205,6 +208,9 @@ struct RoadCase {
     int colour;
     bool startTime;
 };
+void PrintTo(const RoadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RoadsToThePrompt : public FunctionKeys, public ::testing::WithParamInterface<RoadCase> {};
 

@@ -38,6 +38,9 @@ struct KeysCase {
     std::vector<HeadlessConsole::Input> keys;
     int yoko, tate;
 };
+void PrintTo(const KeysCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SizingKeys : public Sizing, public ::testing::WithParamInterface<KeysCase> {};
 
