@@ -5,9 +5,12 @@ PACKAGES := build-essential cmake pkg-config libsdl2-dev libgtest-dev libgmock-d
             libpng-dev unifont xvfb xauth
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 BUILD := build
+SANITIZE_BUILD := build-sanitize
 JOBS := $(shell nproc)
+SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+                 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
-.PHONY: deps build run test bench screenshot clean
+.PHONY: deps build build-sanitize run test bench screenshot clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -25,8 +28,15 @@ build: deps
 run: build
 	./$(BUILD)/app/tamatsuki
 
-test: build
+# The whole suite runs twice: on the release build, and on a build with
+# AddressSanitizer and UndefinedBehaviorSanitizer.
+build-sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAMATSUKI_SANITIZE=ON -DTAMATSUKI_BENCHMARKS=OFF
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+
+test: build build-sanitize
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	$(SANITIZER_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 
 bench: build
 	SDL_AUDIODRIVER=dummy xvfb-run -a ./$(BUILD)/bench/tamatsuki_bench
