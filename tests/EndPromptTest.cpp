@@ -113,9 +113,9 @@ TEST_F(EndPrompt, TwentyRestartsGiveTwentyIdenticalStartScreens) {
 }
 
 // Each restart unwinds to the outermost level: the program waits at the same
-// depth of calls and holds no more memory after a thousand restarts than after one.
+// depth of calls and holds no more memory after ten thousand restarts than after one.
 TEST_F(EndPrompt, RestartsAccumulateNothing) {
-    constexpr int kRestarts = 1000;
+    constexpr int kRestarts = 10000;
     std::vector<std::uintptr_t> depth;
     std::vector<std::size_t> memory;
     depth.reserve(kRestarts + 2);  // so that the record itself takes no more memory as it goes

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "console/Palette.h"
+#include "simulation/Simulation.h"
 
 namespace {
 
@@ -105,5 +106,62 @@ TEST_F(WindowTest, RunEndsCleanlyOnACloseRequest) {
     });
     EXPECT_EQ(status, 0);
 }
+
+struct CloseCase {
+    const char* name;
+    // Whether to ask for the close at this operation; keys are pushed as the keyboard would.
+    std::function<bool(WindowConsole&, console::Operation, int& count)> closeAt;
+};
+void PrintTo(const CloseCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WindowClosed : public WindowTest, public ::testing::WithParamInterface<CloseCase> {};
+
+// The close button ends the program at once wherever it is, with status 0.
+TEST_P(WindowClosed, EndsTheProgramCleanly) {
+    int count = 0;
+    bool asked = false;
+    window->SetOperationObserver([&](console::Operation op) {
+        if (!asked && GetParam().closeAt(*window, op, count)) {
+            asked = true;
+            window->RequestClose();
+        }
+    });
+    int status = window->Run([](Console& con) { simulation::Simulation(con).Entry(); });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(asked);
+}
+
+void PushReturnOnce(console::Operation op, int& count) {
+    if (op == console::Operation::ReadKey && ++count == 1) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = SDLK_RETURN;
+        SDL_PushEvent(&event);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Phases, WindowClosed,
+    ::testing::Values(CloseCase{"WhileTheSizingLoopWaits",
+                                [](WindowConsole&, console::Operation op, int& count) {
+                                    return op == console::Operation::ReadKey && ++count == 1000;
+                                }},
+                      CloseCase{"DuringADelayOfTheRun",
+                                [](WindowConsole& w, console::Operation op, int& count) {
+                                    PushReturnOnce(op, count);
+                                    // Asked at a disk; the window sees it in the delay that
+                                    // follows.
+                                    return op == console::Operation::Circle &&
+                                           w.GetText().Cell(50, 16).code != ' ';
+                                }},
+                      CloseCase{"AtTheEndPrompt",
+                                [](WindowConsole& w, console::Operation op, int& count) {
+                                    PushReturnOnce(op, count);
+                                    return op == console::Operation::ReadKey &&
+                                           w.GetText().Cell(45, 21).code != ' ';
+                                }}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
