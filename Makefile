@@ -2,7 +2,7 @@
 #   make run    installs what is missing, builds, starts the program
 #   make test   installs what is missing, builds, runs every test
 PACKAGES := build-essential cmake pkg-config libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev \
-            libpng-dev unifont xvfb xauth
+            libpng-dev unifont xvfb xauth procps
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 BUILD := build
 SANITIZE_BUILD := build-sanitize

@@ -1,11 +1,8 @@
 #include "HeadlessConsole.h"
 
-#include <png.h>
-
 #include <algorithm>
 #include <vector>
 
-#include "Frame.h"
 
 namespace console {
 
@@ -86,17 +83,6 @@ HeadlessConsole::Outcome HeadlessConsole::Run(const std::function<void(Console&)
         return Outcome::TurnLimit;
     }
     return Outcome::Ended;
-}
-
-bool HeadlessConsole::WritePng(const std::string& path) const {
-    std::vector<std::uint32_t> frame(Canvas::kWidth * Canvas::kHeight);
-    ComposeFrame(GetCanvas(), GetText(), frame.data(), Canvas::kWidth);
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = Canvas::kWidth;
-    image.height = Canvas::kHeight;
-    image.format = PNG_FORMAT_BGRA;  // 0xAARRGGBB in little-endian memory
-    return png_image_write_to_file(&image, path.c_str(), 0, frame.data(), 0, nullptr) != 0;
 }
 
 }  // namespace console

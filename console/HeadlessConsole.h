@@ -1,6 +1,6 @@
 // A console without a window, for tests and tools: no pacing, keys and
 // function-key presses from a script, beeps recorded with the turn at which
-// they sounded, a settable time of day, and the screen written as PNG.
+// they sounded, a settable time of day. Png.h writes its screen as a picture.
 #pragma once
 
 #include <cstdint>
@@ -54,8 +54,6 @@ class HeadlessConsole : public Console {
 
     const std::vector<std::uint64_t>& BeepTurns() const { return beeps_; }
     int OperationCount(Operation op) const { return counts_[static_cast<int>(op)]; }
-    // The canvas with the text layer on top.
-    bool WritePng(const std::string& path) const;
 
   protected:
     void Periodic() override;

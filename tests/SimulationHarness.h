@@ -10,6 +10,7 @@
 
 #include "console/Cp932.h"
 #include "console/HeadlessConsole.h"
+#include "console/Png.h"
 #include "simulation/Simulation.h"
 
 namespace testing_support {
@@ -69,7 +70,7 @@ inline void SaveScreenOnFailure(const HeadlessConsole& con) {
     std::string name = std::string(info->test_suite_name()) + "." + info->name() + ".png";
     for (char& c : name)
         if (c == '/') c = '_';
-    con.WritePng(name);
+    console::WriteScreenPng(con, name);
 }
 
 class SimulationTest : public ::testing::Test, public Program {

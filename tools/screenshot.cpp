@@ -8,6 +8,7 @@
 #include <string>
 
 #include "console/HeadlessConsole.h"
+#include "console/Png.h"
 #include "simulation/Simulation.h"
 
 namespace {
@@ -35,7 +36,7 @@ int main(int argc, char** argv) {
     con.SetTimeOfDay("09:41:00");
     for (int i = 2; i < argc; ++i) con.WhenIdle(InputFor(argv[i]));
     con.Run([](console::Console& c) { simulation::Simulation(c).Entry(); });
-    if (!con.WritePng(argv[1])) {
+    if (!console::WriteScreenPng(con, argv[1])) {
         std::fprintf(stderr, "tamatsuki-screenshot: cannot write %s\n", argv[1]);
         return 1;
     }
