@@ -10,7 +10,7 @@ JOBS := $(shell nproc)
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
                  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
-.PHONY: deps build build-sanitize run test bench screenshot clean
+.PHONY: deps build build-sanitize run test bench package install screenshot clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -41,6 +41,12 @@ test: build build-sanitize
 bench: build
 	SDL_AUDIODRIVER=dummy xvfb-run -a ./$(BUILD)/bench/tamatsuki_bench
 	SDL_AUDIODRIVER=dummy xvfb-run -a ./$(BUILD)/bench/tamatsuki_window_figures
+
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+install: build
+	cmake --install $(BUILD)
 
 screenshot: build
 	./$(BUILD)/app/tamatsuki-screenshot docs/start-screen.png
