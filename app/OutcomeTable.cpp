@@ -46,16 +46,21 @@ TableOutcome Measure(int yoko, int tate) {
     table.steps = static_cast<int>(disks.size());
     if (disks.empty()) return table;
     const Disk& last = disks.back();
-    table.corner = std::string(last.y == s.EY ? "top" : "bottom") + (last.x == s.EX ? " right" : " left");
+    table.corner =
+        std::string(last.y == s.EY ? "top" : "bottom") + (last.x == s.EX ? " right" : " left");
     table.beeps = static_cast<int>(con.BeepTurns().size()) - 2;  // less the two at the corner
     for (std::size_t k = 1; k < disks.size(); ++k) {
         if (disks[k].jyou == disks[k - 1].jyou) continue;
-        Bounce bounce{static_cast<int>(k), static_cast<int>(disks[k - 1].x), static_cast<int>(disks[k - 1].y),
-                      WallAt(disks[k - 1].x, disks[k - 1].y, s.EX, s.EY), static_cast<int>(disks[k - 1].jyou),
+        Bounce bounce{static_cast<int>(k),
+                      static_cast<int>(disks[k - 1].x),
+                      static_cast<int>(disks[k - 1].y),
+                      WallAt(disks[k - 1].x, disks[k - 1].y, s.EX, s.EY),
+                      static_cast<int>(disks[k - 1].jyou),
                       static_cast<int>(disks[k].jyou)};
-        (bounce.wall == "top" ? table.top : bounce.wall == "right" ? table.right
-                                        : bounce.wall == "bottom"  ? table.bottom
-                                                                   : table.left) += 1;
+        (bounce.wall == "top"      ? table.top
+         : bounce.wall == "right"  ? table.right
+         : bounce.wall == "bottom" ? table.bottom
+                                   : table.left) += 1;
         table.bounces.push_back(bounce);
     }
     // Every move's midpoint lies inside one cell, never on a cell line.
@@ -63,7 +68,8 @@ TableOutcome Measure(int yoko, int tate) {
     float x = s.SX, y = s.SY;
     for (const Disk& d : disks) {
         float mx = (x + d.x) / 2, my = (y + d.y) / 2;
-        cells.insert({static_cast<int>(std::floor((mx - s.SX) / 30)), static_cast<int>(std::floor((s.SY - my) / 30))});
+        cells.insert({static_cast<int>(std::floor((mx - s.SX) / 30)),
+                      static_cast<int>(std::floor((s.SY - my) / 30))});
         x = d.x;
         y = d.y;
     }
@@ -82,24 +88,25 @@ void WriteMarkdown(std::ostream& out, const std::vector<TableOutcome>& tables) {
     out << "| table | steps | corner | top | right | bottom | left | beeps | squares |\n"
            "|---|---:|---|---:|---:|---:|---:|---:|---:|\n";
     for (const TableOutcome& t : tables)
-        out << "| " << t.yoko << " × " << t.tate << " | " << t.steps << " | " << t.corner << " | " << t.top
-            << " | " << t.right << " | " << t.bottom << " | " << t.left << " | " << t.beeps << " | " << t.squares
-            << " |\n";
+        out << "| " << t.yoko << " × " << t.tate << " | " << t.steps << " | " << t.corner << " | "
+            << t.top << " | " << t.right << " | " << t.bottom << " | " << t.left << " | " << t.beeps
+            << " | " << t.squares << " |\n";
 }
 
 void WriteCsv(std::ostream& out, const std::vector<TableOutcome>& tables) {
     out << "width,height,steps,corner,top,right,bottom,left,beeps,squares\n";
     for (const TableOutcome& t : tables)
-        out << t.yoko << ',' << t.tate << ',' << t.steps << ',' << t.corner << ',' << t.top << ',' << t.right
-            << ',' << t.bottom << ',' << t.left << ',' << t.beeps << ',' << t.squares << '\n';
+        out << t.yoko << ',' << t.tate << ',' << t.steps << ',' << t.corner << ',' << t.top << ','
+            << t.right << ',' << t.bottom << ',' << t.left << ',' << t.beeps << ',' << t.squares
+            << '\n';
 }
 
 void WritePath(std::ostream& out, const TableOutcome& t) {
     WriteMarkdown(out, {t});
     out << "\n| after step | x | y | wall | direction |\n|---:|---:|---:|---|---|\n";
     for (const Bounce& b : t.bounces)
-        out << "| " << b.afterSteps << " | " << b.x << " | " << b.y << " | " << b.wall << " | " << b.from
-            << " → " << b.to << " |\n";
+        out << "| " << b.afterSteps << " | " << b.x << " | " << b.y << " | " << b.wall << " | "
+            << b.from << " → " << b.to << " |\n";
 }
 
 }  // namespace outcome

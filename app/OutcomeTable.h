@@ -19,7 +19,7 @@ struct Bounce {
 struct TableOutcome {
     int yoko = 0, tate = 0;
     int steps = 0;
-    std::string corner;  // "top right", "bottom right", "top left"
+    std::string corner;                            // "top right", "bottom right", "top left"
     int top = 0, right = 0, bottom = 0, left = 0;  // bounces off each wall
     int beeps = 0;                                 // while the ball moves; the corner adds two
     int squares = 0;                               // cells the path crosses

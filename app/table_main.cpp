@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
             csv = true;
         } else if (!std::strcmp(argv[i], "--size") && i + 1 < argc) {
             if (!ParseSize(argv[++i], yoko, tate)) {
-                std::cerr << "tamatsuki-table: --size takes WxH with W and H from 1 to 9, as in --size 3x2.\n";
+                std::cerr << "tamatsuki-table: --size takes WxH with W and H from 1 to 9, as in "
+                             "--size 3x2.\n";
                 return 2;
             }
         } else {

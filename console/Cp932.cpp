@@ -1,38 +1,63 @@
 #include "Cp932.h"
 
-#include <iconv.h>
-
-#include <cassert>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+
+#include "FontData.h"
 
 namespace console {
 namespace {
 
-// Converts what it can; returns false if some input could not be converted.
-bool Convert(std::string_view utf8, std::string& out) {
-    iconv_t cd = iconv_open("CP932", "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1)) return false;
-    bool complete = true;
-    std::string input(utf8);
-    char* in = input.data();
-    std::size_t inLeft = input.size();
-    while (inLeft > 0) {
-        char buffer[256];
-        char* outPtr = buffer;
-        std::size_t outLeft = sizeof buffer;
-        std::size_t result = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
-        out.append(buffer, sizeof buffer - outLeft);
-        if (result == static_cast<std::size_t>(-1) && errno != E2BIG) {
-            complete = false;
-            // Skip one whole UTF-8 character and go on.
-            std::size_t skip = 1;
-            while (skip < inLeft && (static_cast<unsigned char>(in[skip]) & 0xC0) == 0x80) ++skip;
-            in += skip;
-            inLeft -= skip;
-        }
+// The next code point of a UTF-8 text, or none for a malformed sequence
+// (which is then skipped one byte at a time).
+std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t& pos) {
+    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    unsigned char lead = byte(pos);
+    int length = lead < 0x80           ? 1
+                 : (lead >> 5) == 0x6  ? 2
+                 : (lead >> 4) == 0xE  ? 3
+                 : (lead >> 3) == 0x1E ? 4
+                                       : 0;
+    if (length == 0 || pos + length > text.size()) {
+        ++pos;
+        return std::nullopt;
     }
-    iconv_close(cd);
+    char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+        if ((byte(pos + i) & 0xC0) != 0x80) {
+            ++pos;
+            return std::nullopt;
+        }
+        cp = cp << 6 | (byte(pos + i) & 0x3F);
+    }
+    pos += length;
+    return cp;
+}
+
+std::optional<std::uint16_t> CodeFor(char32_t cp) {
+    const font_data::CodePair* begin = font_data::kFromUnicode;
+    const font_data::CodePair* end = begin + font_data::kFromUnicodeCount;
+    auto it = std::lower_bound(
+        begin, end, cp, [](const font_data::CodePair& p, char32_t c) { return p.codePoint < c; });
+    if (it == end || it->codePoint != cp) return std::nullopt;
+    return it->code;
+}
+
+// Converts what it can; false if something had no code.
+bool Convert(std::string_view utf8, std::string& out) {
+    bool complete = true;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        auto cp = NextCodePoint(utf8, pos);
+        auto code = cp ? CodeFor(*cp) : std::nullopt;
+        if (!code) {
+            complete = false;
+            continue;
+        }
+        if (*code > 0xFF) out += static_cast<char>(*code >> 8);
+        out += static_cast<char>(*code & 0xFF);
+    }
     return complete;
 }
 

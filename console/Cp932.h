@@ -1,5 +1,6 @@
 // Code page 932 texts: splitting a byte string into characters, and turning
-// UTF-8 source texts into code page 932 with the system's converter.
+// UTF-8 source texts into code page 932 as the system's converter does (its
+// table is taken from iconv at build time).
 #pragma once
 
 #include <cstddef>

@@ -1,7 +1,9 @@
-// The bitmap glyphs of code page 932, generated at build time from the unifont
-// package, so that the program needs no font file at run time.
+// Code page 932 tables generated at build time: the bitmap glyphs, from the
+// unifont package, so that the program needs no font file at run time; and the
+// mapping from Unicode, from the system's converter.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace console::font_data {
@@ -16,5 +18,13 @@ inline constexpr int kLeadCount = 60;
 inline constexpr int kTrailCount = 189;
 extern const std::uint16_t kWideIndex[kLeadCount * kTrailCount];
 extern const std::uint8_t kWide[][32];
+
+// Sorted by code point; code as Cp932Char::code.
+struct CodePair {
+    std::uint32_t codePoint;
+    std::uint16_t code;
+};
+extern const CodePair kFromUnicode[];
+extern const std::size_t kFromUnicodeCount;
 
 }  // namespace console::font_data

@@ -29,7 +29,8 @@ TEST(OutcomeTable, SquaresThePathCrosses) {
     struct Case {
         int yoko, tate, squares;
     };
-    for (const Case& c : {Case{1, 1, 1}, Case{2, 2, 2}, Case{2, 1, 2}, Case{1, 2, 2}, Case{3, 2, 6}, Case{2, 4, 4}})
+    for (const Case& c :
+         {Case{1, 1, 1}, Case{2, 2, 2}, Case{2, 1, 2}, Case{1, 2, 2}, Case{3, 2, 6}, Case{2, 4, 4}})
         EXPECT_EQ(outcome::Measure(c.yoko, c.tate).squares, c.squares) << c.yoko << "x" << c.tate;
 }
 

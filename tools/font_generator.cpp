@@ -1,6 +1,9 @@
 // Build-time tool: turns unifont's .hex files into the compiled glyph tables of
-// console/FontData.h for every character of code page 932. The system's iconv
-// decides which byte sequences are characters and which Unicode point each one is.
+// console/FontData.h for every character of code page 932, and writes the
+// table from Unicode to code page 932. The system's iconv decides which byte
+// sequences are characters, which Unicode point each one is, and which code
+// each Unicode point gets back: the program itself then needs no converter,
+// also where its C library has none for code page 932 (the web build).
 //
 // usage: font_generator JAPANESE.hex GENERAL.hex OUT.cpp
 
@@ -121,7 +124,8 @@ int main(int argc, char** argv) {
         }
     }
     iconv_t cd = iconv_open("UTF-32LE", "CP932");
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
+    iconv_t back = iconv_open("CP932", "UTF-32LE");
+    if (cd == reinterpret_cast<iconv_t>(-1) || back == reinterpret_cast<iconv_t>(-1)) {
         std::cerr << "The system's iconv has no CP932 converter.\n";
         return 1;
     }
@@ -131,13 +135,32 @@ int main(int argc, char** argv) {
            "#include \"FontData.h\"\nnamespace console::font_data {\n";
 
     std::vector<bool> narrowPresent(256, false);
+    std::map<char32_t, std::uint16_t> fromUnicode;
+    auto noteCodePoint = [&](char32_t cp) {
+        if (fromUnicode.count(cp)) return;
+        iconv(back, nullptr, nullptr, nullptr, nullptr);
+        std::uint32_t value = cp;
+        char in[4];
+        std::memcpy(in, &value, 4);
+        char bytes[8];
+        char* inPtr = in;
+        char* outPtr = bytes;
+        std::size_t inLeft = 4, outLeft = sizeof bytes;
+        if (iconv(back, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) return;
+        std::size_t length = sizeof bytes - outLeft;
+        if (length == 1) fromUnicode[cp] = static_cast<std::uint8_t>(bytes[0]);
+        if (length == 2)
+            fromUnicode[cp] = static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes[0]) << 8 |
+                                                         static_cast<std::uint8_t>(bytes[1]));
+    };
     out << "const std::uint8_t kNarrow[256][16] = {\n";
     for (int b = 0; b < 256; ++b) {
         std::vector<std::uint8_t> rows(16, 0);
         bool graphic = (b >= 0x20 && b <= 0x7E) || (b >= 0xA1 && b <= 0xDF);
-        if (graphic) {
+        if (b < 0x80 || graphic) {
             auto cp = Cp932ToCodePoint(cd, std::string(1, static_cast<char>(b)));
-            if (cp && glyphs.count(*cp)) {
+            if (cp) noteCodePoint(*cp);
+            if (graphic && cp && glyphs.count(*cp)) {
                 rows = NarrowRows(glyphs.at(*cp));
                 narrowPresent[b] = true;
             }
@@ -159,6 +182,7 @@ int main(int argc, char** argv) {
             if (trail == 0x7F) continue;
             std::string bytes{static_cast<char>(lead), static_cast<char>(trail)};
             auto cp = Cp932ToCodePoint(cd, bytes);
+            if (cp) noteCodePoint(*cp);
             if (!cp || !glyphs.count(*cp)) continue;
             WriteBytes(wide, WideRows(glyphs.at(*cp)));
             wide << ",\n";
@@ -166,6 +190,11 @@ int main(int argc, char** argv) {
         }
     }
     iconv_close(cd);
+    iconv_close(back);
+    out << "const CodePair kFromUnicode[] = {";
+    for (auto [cp, code] : fromUnicode)
+        out << '{' << static_cast<std::uint32_t>(cp) << ',' << code << "},";
+    out << "};\nconst std::size_t kFromUnicodeCount = " << fromUnicode.size() << ";\n";
     out << "const std::uint16_t kWideIndex[kLeadCount * kTrailCount] = {";
     for (std::size_t i = 0; i < index.size(); ++i) out << (i ? "," : "") << index[i];
     out << "};\nconst std::uint8_t kWide[][32] = {\n" << wide.str() << "};\n}\n";

@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
     const int scale = size / kBase;
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size) * size);
     for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) pixels[y * size + x] = console::kPalette[canvas.At(x / scale, y / scale)];
+        for (int x = 0; x < size; ++x)
+            pixels[y * size + x] = console::kPalette[canvas.At(x / scale, y / scale)];
     if (!console::WritePng(argv[2], pixels.data(), size, size)) {
         std::fprintf(stderr, "tamatsuki-icon: cannot write %s\n", argv[2]);
         return 1;
