@@ -11,8 +11,12 @@ namespace {
 
 // GCC vectorises a plain per-pixel lookup into a slow gather through the stack;
 // a scalar loop is several times faster.
-__attribute__((optimize("no-tree-vectorize"))) void ConvertRow(const std::uint8_t* source,
-                                                               std::uint32_t* row) {
+#if defined(__GNUC__) && !defined(__clang__)
+#define TAMATSUKI_SCALAR __attribute__((optimize("no-tree-vectorize")))
+#else
+#define TAMATSUKI_SCALAR
+#endif
+TAMATSUKI_SCALAR void ConvertRow(const std::uint8_t* source, std::uint32_t* row) {
     // Eight source pixels a load: the stores to row could alias the bytes.
     for (int x = 0; x < Canvas::kWidth; x += 8) {
         std::uint64_t eight;

@@ -1,0 +1,11 @@
+// Tamatsuki in a web page: the web console hands control to the simulation.
+#include <memory>
+
+#include "console/WebConsole.h"
+#include "simulation/Simulation.h"
+
+int main() {
+    auto con = std::make_unique<console::WebConsole>();
+    con->Run([](console::Console& c) { simulation::Simulation(c).Entry(); });
+    return 0;
+}

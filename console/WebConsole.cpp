@@ -1,0 +1,110 @@
+#include "WebConsole.h"
+
+#include <emscripten.h>
+
+#include <chrono>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "Cp932.h"
+#include "Frame.h"
+#include "KeyBar.h"
+
+namespace console {
+namespace {
+
+constexpr int kFrameHeight = Canvas::kHeight + kKeyBarHeight;
+
+// The page's script (web/index.html) keeps the input in Module.tamatsukiInput;
+// the program takes it from there, since the page may not call into the
+// program while it is suspended in a sleep.
+EM_JS(int, web_next_input, (char* text, int capacity), {
+    const queue = Module.tamatsukiInput;
+    if (!queue || queue.length == 0) return -1;
+    const item = queue.shift();
+    if (item.functionKey) return item.functionKey;
+    stringToUTF8(item.text, text, capacity);
+    return 0;
+});
+
+EM_JS(void, web_present, (const void* pixels, int width, int height), {
+    Module.tamatsukiPresent(HEAPU8.subarray(pixels, pixels + width * height * 4), width, height);
+});
+
+EM_JS(void, web_beep, (), { Module.tamatsukiBeep(); });
+EM_JS(void, web_ended, (), { Module.tamatsukiEnded(); });
+
+}  // namespace
+
+WebConsole::WebConsole() : frame_(Canvas::kWidth * kFrameHeight) {
+    SetPeriodicInterval(1024);
+    pacer_.Start(Turn(), Pacer::Clock::now());
+}
+
+void WebConsole::Run(const std::function<void(Console&)>& program) {
+    Present();
+    try {
+        program(*this);
+    } catch (const ProgramEnd&) {}
+    Present();
+    web_ended();
+}
+
+void WebConsole::TakeInput() {
+    char text[64];
+    for (;;) {
+        int item = web_next_input(text, sizeof text);
+        if (item < 0) return;
+        if (item > 0) {
+            PressFunctionKey(item);
+            continue;
+        }
+        std::string typed = Cp932FromTypedText(text);
+        for (std::size_t pos = 0; pos < typed.size();) {
+            std::size_t length = DecodeCp932(typed, pos).length;
+            QueueKey(typed.substr(pos, length));
+            pos += length;
+        }
+    }
+}
+
+// The program waits on its turns' clock; the browser gets control back in
+// every sleep, and at least once a frame when the program is behind.
+void WebConsole::Periodic() {
+    TakeInput();
+    const double now = emscripten_get_now();
+    if (ScreenChanged() && now - lastPresent_ >= 15) Present();
+    auto wait = pacer_.WaitAt(Turn(), Pacer::Clock::now());
+    const double waitMs = std::chrono::duration<double, std::milli>(wait).count();
+    if (waitMs >= 4 || now - lastYield_ >= 16) {
+        emscripten_sleep(static_cast<unsigned>(waitMs));
+        lastYield_ = emscripten_get_now();
+        TakeInput();
+    }
+}
+
+void WebConsole::Present() {
+    ComposeFrame(GetCanvas(), GetText(), frame_.data(), Canvas::kWidth);
+    DrawKeyBar(*this, frame_.data() + Canvas::kWidth * Canvas::kHeight, Canvas::kWidth);
+    // ImageData wants the bytes R, G, B, A: swap red and blue of 0xAARRGGBB.
+    for (std::uint32_t& p : frame_) p = (p & 0xFF00FF00u) | (p >> 16 & 0xFF) | (p & 0xFF) << 16;
+    web_present(frame_.data(), Canvas::kWidth, kFrameHeight);
+    MarkScreenShown();
+    lastPresent_ = emscripten_get_now();
+}
+
+void WebConsole::PlayBeep() {
+    web_beep();
+}
+
+std::string WebConsole::CurrentTimeOfDay() const {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%H:%M:%S", &local);
+    return text;
+}
+
+}  // namespace console

@@ -1,0 +1,37 @@
+// The console in a web page (emscripten): the canvas and the function-key bar
+// drawn into one HTML canvas, keys and clicks queued by the page's script,
+// the beep through Web Audio, and real-time pacing that yields to the browser
+// about once a frame. Built only by em++ (make web).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "Console.h"
+#include "Pacer.h"
+
+namespace console {
+
+class WebConsole : public Console {
+  public:
+    WebConsole();
+    // Runs the program until it ends itself; the page is told when it has.
+    void Run(const std::function<void(Console&)>& program);
+
+  protected:
+    void Periodic() override;
+    void PlayBeep() override;
+    std::string CurrentTimeOfDay() const override;
+
+  private:
+    void TakeInput();
+    void Present();
+
+    Pacer pacer_;
+    double lastYield_ = 0;
+    double lastPresent_ = 0;
+    std::vector<std::uint32_t> frame_;
+};
+
+}  // namespace console
