@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
+#include <vector>
 
 #include "console/Palette.h"
 #include "simulation/Simulation.h"
@@ -105,6 +108,54 @@ TEST_F(WindowTest, RunEndsCleanlyOnACloseRequest) {
         for (;;) con.TrapCheckpoint();
     });
     EXPECT_EQ(status, 0);
+}
+
+// Two beeps in a row, recorded by SDL's disk audio driver: two tones of about
+// 50 ms at about 2 kHz, with silence between them.
+TEST(WindowBeep, TwoBeepsAreHeardAsTwo) {
+    const std::string file = ::testing::TempDir() + "tamatsuki-beeps.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    {
+        auto opened = WindowConsole::Open("beep");
+        ASSERT_TRUE(opened.console) << opened.error;
+        ASSERT_TRUE(opened.warning.empty()) << opened.warning;
+        opened.console->Beep();
+        opened.console->Beep();
+        for (int i = 0; i < 40; ++i) {  // the disk driver writes in real time
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            opened.console->PollAndPresent();
+        }
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::FILE* in = std::fopen(file.c_str(), "rb");
+    ASSERT_TRUE(in);
+    std::vector<std::int16_t> samples(48000);
+    samples.resize(std::fread(samples.data(), sizeof(std::int16_t), samples.size(), in));
+    std::fclose(in);
+    // Runs of sound: samples within 1 ms of a loud one.
+    struct Run {
+        std::size_t start, end;
+        int crossings;
+    };
+    std::vector<Run> runs;
+    std::size_t lastLoud = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        if (std::abs(samples[i]) < 1000) continue;
+        if (runs.empty() || i - lastLoud > 48) runs.push_back({i, i, 0});
+        runs.back().end = i;
+        lastLoud = i;
+    }
+    for (Run& run : runs)
+        for (std::size_t i = run.start + 1; i <= run.end; ++i)
+            run.crossings += (samples[i - 1] < 0) != (samples[i] < 0);
+    ASSERT_EQ(runs.size(), 2u);
+    for (const Run& run : runs) {
+        const double seconds = (run.end - run.start) / 48000.0;
+        EXPECT_NEAR(seconds, 0.05, 0.01);
+        EXPECT_NEAR(run.crossings / 2 / seconds, 2000, 200) << "Hz";
+    }
+    EXPECT_GT(runs[1].start - runs[0].end, 48u * 20) << "at least 20 ms of silence between them";
 }
 
 struct CloseCase {
