@@ -3,13 +3,13 @@
 #include <emscripten.h>
 
 #include <chrono>
-#include <ctime>
 #include <string>
 #include <vector>
 
 #include "Cp932.h"
 #include "Frame.h"
 #include "KeyBar.h"
+#include "TimeOfDay.h"
 
 namespace console {
 namespace {
@@ -99,12 +99,7 @@ void WebConsole::PlayBeep() {
 }
 
 std::string WebConsole::CurrentTimeOfDay() const {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[16];
-    std::strftime(text, sizeof text, "%H:%M:%S", &local);
-    return text;
+    return LocalTimeOfDay();
 }
 
 }  // namespace console

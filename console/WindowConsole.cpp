@@ -6,7 +6,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
-#include <ctime>
 #include <thread>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "Frame.h"
 #include "KeyBar.h"
 #include "Pacer.h"
+#include "TimeOfDay.h"
 
 namespace console {
 namespace {
@@ -314,12 +314,7 @@ void WindowConsole::PlayBeep() {
 }
 
 std::string WindowConsole::CurrentTimeOfDay() const {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[16];
-    std::strftime(text, sizeof text, "%H:%M:%S", &local);
-    return text;
+    return LocalTimeOfDay();
 }
 
 int WindowConsole::FramesPresented() const {

@@ -25,14 +25,13 @@ struct RecordedRun : Program {
                 disks.push_back({s().X, s().Y, s().JYOU, con.Turn()});
         });
     }
-    bool RunStarted() const { return con.GetText().Cell(50, 16).code != ' '; }
     void RunTable(int yoko, int tate, std::initializer_list<HeadlessConsole::Input> before = {}) {
         SizeTo(yoko, tate);
         WhenIdle(before);
         con.WhenIdle(kReturn);
         RecordDisks();
         ASSERT_EQ(RunProgram(), Outcome::Idle);
-        ASSERT_EQ(Text(45, 21, 32), Sjis("終了しますか。（Ｙ＝１，Ｎ＝９）"));
+        ASSERT_TRUE(PromptShown());
     }
     // The step after which the direction changed, and the wall the ball stood on.
     struct Bounce {

@@ -14,11 +14,8 @@ namespace {
 using namespace testing_support;
 using console::Operation;
 
-const std::string kPrompt = Sjis("終了しますか。（Ｙ＝１，Ｎ＝９）");
-
 class EndPrompt : public SimulationTest {
   protected:
-    bool PromptShown() const { return Text(45, 21, 32) == kPrompt; }
     int Passes() const { return con.OperationCount(Operation::ClearScreen); }
 };
 

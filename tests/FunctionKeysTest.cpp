@@ -9,11 +9,8 @@ namespace {
 using namespace testing_support;
 using console::Operation;
 
-const std::string kPrompt = Sjis("終了しますか。（Ｙ＝１，Ｎ＝９）");
-
 class FunctionKeys : public SimulationTest {
   protected:
-    bool PromptShown() const { return Text(45, 21, 32) == kPrompt; }
     // The turns of the run's disks and beeps, from a first run of the same script.
     struct Timings {
         std::vector<std::uint64_t> disks, beeps;
@@ -26,7 +23,7 @@ class FunctionKeys : public SimulationTest {
         dry.con.WhenIdle(kReturn);
         Timings timings;
         dry.con.SetObserver([&](Operation op) {
-            if (op == Operation::Circle && dry.con.GetText().Cell(50, 16).code != ' ')
+            if (op == Operation::Circle && dry.RunStarted())
                 timings.disks.push_back(dry.con.Turn());
         });
         dry.RunProgram();
@@ -71,7 +68,7 @@ TEST_P(Toggles, ChangeFlagAndPanelInEveryPhase) {
         phase.press(p.con);
         p.con.WhenIdle(kReturn);
         ASSERT_EQ(p.RunProgram(), Outcome::Idle);
-        ASSERT_EQ(p.Text(45, 21, 32), kPrompt);
+        ASSERT_TRUE(p.PromptShown());
         EXPECT_EQ(p.s().*c.flag, c.after);
         EXPECT_EQ(p.Text(56, c.row, 4), expected);
         EXPECT_EQ(p.con.GetText().Cell(56, c.row).colour, 4);
@@ -140,8 +137,7 @@ TEST_F(FunctionKeys, SpeedToggleDuringASlowDelayMakesTheNextStepFast) {
     con.AtTurn(slow.disks[2] + 5000, PF(7));  // inside step 3's slow delay
     std::vector<std::uint64_t> disks;
     con.SetObserver([&](Operation op) {
-        if (op == Operation::Circle && con.GetText().Cell(50, 16).code != ' ')
-            disks.push_back(con.Turn());
+        if (op == Operation::Circle && RunStarted()) disks.push_back(con.Turn());
     });
     ASSERT_EQ(RunProgram(), Outcome::Idle);
     // The delay under way runs its 10,000 turns, plus the handler's seven statements.

@@ -57,7 +57,7 @@ class KeyStorm : public SimulationTest {
             ASSERT_EQ(st.EY, st.SY - 30 * st.TATE);
             ASSERT_TRUE(st.YOKO >= 1 && st.YOKO <= 9 && st.TATE >= 1 && st.TATE <= 9);
         }
-        if (op == Operation::Circle && !prompt && con.GetText().Cell(50, 16).code != ' ') {
+        if (op == Operation::Circle && !prompt && RunStarted()) {
             ASSERT_TRUE(st.X >= st.SX && st.X <= st.EX && st.Y >= st.EY && st.Y <= st.SY)
                 << st.X << "," << st.Y;
         }
@@ -86,7 +86,7 @@ TEST_F(KeyStorm, AThousandPassesKeepTheInvariants) {
         }
         CheckInvariants(op);
         // Presses at random checkpoints of the run: toggles, and most runs cut short by PF10.
-        if (op == Operation::Circle && con.GetText().Cell(50, 16).code != ' ' && !runScheduled) {
+        if (op == Operation::Circle && RunStarted() && !runScheduled) {
             runScheduled = true;
             ++runs;
             for (int i = 0; i < 3; ++i)

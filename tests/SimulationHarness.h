@@ -30,6 +30,10 @@ inline const HeadlessConsole::Input kUp = Key(console::keys::kUp);
 inline const HeadlessConsole::Input kDown = Key(console::keys::kDown);
 inline const HeadlessConsole::Input kReturn = Key(console::keys::kReturn);
 
+inline std::string Sjis(std::string_view utf8) {
+    return console::ToCp932(utf8);
+}
+
 // One program on its own headless console.
 struct Program {
     Outcome RunProgram() {
@@ -58,6 +62,11 @@ struct Program {
         return cellText;
     }
     int Pixel(int x, int y) const { return con.GetCanvas().At(x, y); }
+    // The run has begun once its start time stands on the screen.
+    bool RunStarted() const { return con.GetText().Cell(50, 16).code != ' '; }
+    bool PromptShown() const {
+        return Text(45, 21, 32) == Sjis("終了しますか。（Ｙ＝１，Ｎ＝９）");
+    }
 
     HeadlessConsole con;
     simulation::Simulation sim{con};
@@ -77,9 +86,5 @@ class SimulationTest : public ::testing::Test, public Program {
   protected:
     void TearDown() override { SaveScreenOnFailure(con); }
 };
-
-inline std::string Sjis(std::string_view utf8) {
-    return console::ToCp932(utf8);
-}
 
 }  // namespace testing_support
