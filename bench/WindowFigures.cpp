@@ -196,29 +196,34 @@ class Script {
 };
 
 void Script::Report(double firstFrameMs) const {
-    auto line = [](const char* name, const std::vector<double>& values, double target) {
+    auto verdict = [](bool met) { return met ? "met" : "MISSED"; };
+    // Steps: the mean within 5 % of the target; the key: the median within one frame.
+    auto line = [&](const char* name, const std::vector<double>& values, double target, bool mean) {
         if (values.empty()) {
             std::printf("%-34s no data\n", name);
             return;
         }
         Stats s = Summarise(values);
+        bool met = mean ? std::abs(s.mean - target) <= 0.05 * target : s.median <= target;
         std::printf(
-            "%-34s median %7.2f ms  mean %7.2f  min %7.2f  max %7.2f  (n = %zu, target %.0f ms)\n",
-            name, s.median, s.mean, s.min, s.max, values.size(), target);
+            "%-34s median %6.2f ms  mean %6.2f  min %6.2f  max %6.2f  (n = %zu; target %.0f ms: "
+            "%s)\n",
+            name, s.median, s.mean, s.min, s.max, values.size(), target, verdict(met));
     };
-    line("fast step, 1 x 9 run", fastSteps_, 15);
-    line("slow step, 1 x 9 run", slowSteps_, 30);
-    line("function key to its handler", latencies_, 17);
-    std::printf("%-34s %7.2f %% of one core (target at most 2 %%)\n",
-                "CPU while the sizing loop waits", sizingCpu_);
-    std::printf("%-34s %7.2f %% of one core (target at most 2 %%)\n",
-                "CPU while the end prompt waits", promptCpu_);
-    std::printf("%-34s %7.2f ms (target at most 150 ms)\n", "start to the first presented frame",
-                firstFrameMs);
+    line("fast step, 1 x 9 run", fastSteps_, 15, true);
+    line("slow step, 1 x 9 run", slowSteps_, 30, true);
+    line("function key to its handler", latencies_, 17, false);
+    std::printf("%-34s %6.2f %% of one core (target at most 2 %%: %s)\n",
+                "CPU while the sizing loop waits", sizingCpu_, verdict(sizingCpu_ <= 2));
+    std::printf("%-34s %6.2f %% of one core (target at most 2 %%: %s)\n",
+                "CPU while the end prompt waits", promptCpu_, verdict(promptCpu_ <= 2));
+    std::printf("%-34s %6.2f ms (target at most 150 ms: %s)\n",
+                "start to the first presented frame", firstFrameMs, verdict(firstFrameMs <= 150));
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("%-34s %7.2f MB (target at most 32 MB)\n", "peak memory (resident)",
-                usage.ru_maxrss / 1024.0);
+    const double megabytes = usage.ru_maxrss / 1024.0;
+    std::printf("%-34s %6.2f MB (target at most 32 MB: %s)\n", "peak memory (resident)", megabytes,
+                verdict(megabytes <= 32));
 }
 
 }  // namespace
