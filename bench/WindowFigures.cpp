@@ -78,7 +78,7 @@ class Script {
             SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 0;
         switch (phase_) {
             case Phase::SizingWait:
-                MeasureWait(prompt, sizingCpu_, Phase::Latency);
+                MeasureWait(sizingCpu_, Phase::Latency);
                 break;
             case Phase::Latency:
                 MeasureLatency();
@@ -91,7 +91,7 @@ class Script {
             case Phase::RunSlow:
                 break;
             case Phase::PromptWait:
-                MeasureWait(prompt, promptCpu_, Phase::SizeSlow);
+                MeasureWait(promptCpu_, Phase::SizeSlow);
                 break;
             case Phase::Done:
                 break;
@@ -113,10 +113,19 @@ class Script {
         Done
     };
 
-    void MeasureWait(bool, double& cpuPercent, Phase next) {
+    // Five seconds of the wait, from half a second after it began: the screen
+    // that led to it has been presented by then.
+    void MeasureWait(double& cpuPercent, Phase next) {
         auto now = Clock::now();
         if (!waiting_) {
             waiting_ = true;
+            settled_ = false;
+            waitStart_ = now;
+            return;
+        }
+        if (!settled_) {
+            if (now - waitStart_ < std::chrono::milliseconds(500)) return;
+            settled_ = true;
             waitStart_ = now;
             waitCpu_ = CpuSeconds();
             return;
@@ -182,7 +191,7 @@ class Script {
     console::WindowConsole& window_;
     Phase phase_ = Phase::SizingWait;
     std::uint64_t reads_ = 0;
-    bool waiting_ = false;
+    bool waiting_ = false, settled_ = false;
     Clock::time_point waitStart_;
     double waitCpu_ = 0, sizingCpu_ = 0, promptCpu_ = 0;
     int presses_ = 0, ups_ = 0;

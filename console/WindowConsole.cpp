@@ -96,7 +96,6 @@ struct WindowConsole::Impl {
     Beeper beeper;
     Pacer pacer;
     std::vector<std::uint32_t> frame = std::vector<std::uint32_t>(Canvas::kWidth * kFrameHeight);
-    std::vector<std::uint32_t> scaledRow;
     int scale = kStartScale, offsetX = 0, offsetY = 0;
     bool layoutChanged = true;
     int framesPresented = 0;
@@ -155,27 +154,39 @@ int WindowConsole::Run(const std::function<void(Console&)>& program) {
 
 // While the screen moves, the periodic work comes every 1,024 turns (1.5 ms),
 // so that each step keeps to its time; on a still screen (a key wait) every
-// 65,536 turns (100 ms), and the sleep ends early when an event comes, so a
-// waiting program costs next to no CPU and still answers a key at once.
+// 65,536 turns (100 ms). The sleep waits on the event queue, so a waiting
+// program costs next to no CPU and still takes a key at once. Input starts
+// the clock anew: the turns of a key wait are nobody's business, and what the
+// key sets going (a redraw, a run) then starts on time.
 void WindowConsole::Periodic() {
     constexpr std::uint64_t kMovingInterval = 1024, kStillInterval = 65536;
     constexpr auto kStillAfter = std::chrono::milliseconds(100);
-    if (ScreenChanged()) impl_->lastChange = Pacer::Clock::now();
-    const std::size_t keysBefore = PendingKeys();
-    PollAndPresent();
-    impl_->beeper.PauseWhenDone();
-    auto now = Pacer::Clock::now();
-    SetPeriodicInterval(now - impl_->lastChange < kStillAfter ? kMovingInterval : kStillInterval);
-    // Input goes to the program before any sleep.
-    if (GetTraps().Ready() || PendingKeys() > keysBefore) return;
-    auto wait = impl_->pacer.WaitAt(Turn(), now);
-    if (wait >= std::chrono::milliseconds(2)) {
+    for (;;) {
+        if (ScreenChanged()) impl_->lastChange = Pacer::Clock::now();
+        const std::size_t keysBefore = PendingKeys();
+        PollAndPresent();
+        impl_->beeper.PauseWhenDone();
+        auto now = Pacer::Clock::now();
+        if (GetTraps().Ready() || PendingKeys() > keysBefore) {
+            impl_->pacer.Start(Turn(), now);
+            impl_->lastChange = now;
+            SetPeriodicInterval(kMovingInterval);
+            return;
+        }
+        SetPeriodicInterval(now - impl_->lastChange < kStillAfter ? kMovingInterval
+                                                                  : kStillInterval);
+        auto wait = impl_->pacer.WaitAt(Turn(), now);
+        if (wait < std::chrono::milliseconds(2)) {
+            if (wait.count() > 0) std::this_thread::sleep_for(wait);
+            return;
+        }
         // Whole milliseconds on the event queue, the rest asleep.
         auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(wait);
-        if (SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds.count()))) return;
-        wait -= milliseconds;
+        if (!SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds.count()))) {
+            std::this_thread::sleep_for(wait - milliseconds);
+            return;
+        }
     }
-    if (wait.count() > 0) std::this_thread::sleep_for(wait);
 }
 
 void WindowConsole::PollAndPresent() {
