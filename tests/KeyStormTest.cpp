@@ -106,6 +106,8 @@ TEST_F(KeyStorm, AThousandPassesKeepTheInvariants) {
         int inputs = std::uniform_int_distribution<int>(1, 3)(rng);
         for (int i = 0; i < inputs; ++i) con.WhenIdle(RandomKey(prompt));
     });
+    // A hang with no operation at all would escape the checks above: stop it by count.
+    con.SetTurnLimit(4'000'000'000);
     ASSERT_EQ(RunProgram(), Outcome::Idle);
     EXPECT_GT(lastPass, kPasses);
     EXPECT_GT(runs, kPasses / 10) << "the storm should reach the ball run often";
