@@ -347,6 +347,11 @@ std::uint32_t WindowConsole::WindowPixel(int x, int y) const {
     return static_cast<std::uint32_t>(r) << 16 | g << 8 | b;
 }
 
+void WindowConsole::ResizeForTest(int width, int height) {
+    SDL_SetWindowSize(impl_->window, width, height);
+    impl_->layoutChanged = true;
+}
+
 void WindowConsole::RequestClose() {
     SDL_Event event{};
     event.type = SDL_QUIT;

@@ -30,6 +30,8 @@ class WindowConsole : public Console {
     // The window's pixel (0xRRGGBB) as last presented.
     std::uint32_t WindowPixel(int x, int y) const;
     void RequestClose();
+    // As if the user had dragged the window's border.
+    void ResizeForTest(int width, int height);
     // The work of one periodic call, without sleeping.
     void PollAndPresent();
     // Composes, scales and shows the screen now.

@@ -63,6 +63,24 @@ TEST_F(WindowTest, OpensWithTheCanvasScaledByTwo) {
     EXPECT_NE(window->WindowPixel(20, 820), 0u) << "the key bar lies under the canvas";
 }
 
+TEST_F(WindowTest, ResizedWindowKeepsAWholeScaleAndTheAspect) {
+    window->Line(0, 0, 0, 0, 15, console::LineKind::Line);
+    window->Line(639, 399, 639, 399, 15, console::LineKind::Line);
+    window->ResizeForTest(1920, 1000);
+    // 1920 × 1000 holds the 640 × 420 frame three times across but twice down.
+    const std::uint32_t white = console::kPalette[15] & 0xFFFFFF;
+    bool shown = false;
+    for (int i = 0; i < 100 && !shown; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        window->PollAndPresent();
+        shown = window->WindowPixel(320, 80) == white;
+    }
+    EXPECT_TRUE(shown) << "the canvas's corner, centred at scale 2";
+    EXPECT_EQ(window->WindowPixel(321, 81), white);
+    EXPECT_EQ(window->WindowPixel(322, 82), 0u);
+    EXPECT_EQ(window->WindowPixel(320 + 1279, 80 + 799), white);
+}
+
 TEST_F(WindowTest, KeysBecomeTheirTexts) {
     PushKey(SDLK_RIGHT);
     PushKey(SDLK_LEFT);
