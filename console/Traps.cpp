@@ -9,9 +9,12 @@ void Traps::Bind(int key, Handler handler) {
     handlers_[key] = std::move(handler);
 }
 
+// Presses still waiting when their key is disabled are dropped, as a press of
+// a disabled key would be.
 void Traps::SetEnabled(int key, bool enabled) {
     assert(Trappable(key));
     enabled_[key] = enabled;
+    if (!enabled) std::erase(pending_, key);
 }
 
 void Traps::Press(int key) {

@@ -280,6 +280,30 @@ TEST_F(FunctionKeys, EndKeyDuringTheStartScreenLeavesTheRestUndrawn) {
     EXPECT_EQ(Text(45, 4, 2), Sjis("↑")) << "which drew the whole start screen";
 }
 
+// Each key's trap lasts until its own disabling call. Entered at the end of a
+// run, the prompt's checkpoints serve such a key as anywhere else; entered as
+// PF10's handler, they hold it, and it is dropped once its key is disabled.
+TEST_F(FunctionKeys, KeysPressedWhileThePromptDisablesThem) {
+    struct Case {
+        bool fromTheRun;
+        float sp, ho;
+    };
+    for (const Case& c : {Case{true, 1, 0}, Case{false, 0, 1}}) {
+        SCOPED_TRACE(c.fromTheRun ? "after the run" : "as PF10's handler");
+        Program p;
+        p.con.WhenIdle(c.fromTheRun ? kReturn : PF(10));
+        // The start screen enables four traps; the prompt's first disabling call is the fifth.
+        p.con.AtOperation(Operation::SetKeyTrap, 5, PF(7));  // before key 7's own disabling
+        p.con.AtOperation(Operation::SetKeyTrap, 6, PF(8));  // key 7 is off, key 8 still on
+        p.con.AtOperation(Operation::SetKeyTrap, 6, PF(7));
+        ASSERT_EQ(p.RunProgram(), Outcome::Idle);
+        ASSERT_TRUE(p.PromptShown());
+        EXPECT_EQ(p.s().SP, c.sp);
+        EXPECT_EQ(p.s().HO, c.ho);
+        EXPECT_EQ(p.con.GetTraps().Pending(), 0u);
+    }
+}
+
 TEST_F(FunctionKeys, KeysDoNothingWhileThePromptWaits) {
     WhenIdle({PF(10), PF(7), PF(8), PF(9), PF(10)});
     ASSERT_EQ(RunProgram(), Outcome::Idle);
