@@ -9,7 +9,10 @@
 namespace {
 
 // With no key pending and nothing due, a checkpoint is a counter and a test.
-// Measured as the program passes them: a counted delay of 10,001 turns.
+// A bare loop of them, shaped like a counted delay of 10,001 turns; on some
+// processors this tight loop waits on its own store of the counter each turn
+// and costs more than the same checkpoint inside the program's loops
+// (BM_TurnOfTheBallRun).
 void BM_TrapCheckpoint(benchmark::State& state) {
     console::HeadlessConsole con;
     con.Run([&](console::Console& c) {

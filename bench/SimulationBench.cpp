@@ -43,6 +43,37 @@ void BM_RunAllTables(benchmark::State& state) {
 }
 BENCHMARK(BM_RunAllTables)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// A turn as the program passes it: the time from the first disk of a 1 × 9 run
+// to its last, over the turns between them, nearly all in the delays' loops.
+void BM_TurnOfTheBallRun(benchmark::State& state) {
+    std::uint64_t turns = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        HeadlessConsole con;
+        simulation::Simulation sim(con);
+        for (int i = 1; i < 9; ++i) con.WhenIdle(HeadlessConsole::Key(console::keys::kUp));
+        con.WhenIdle(HeadlessConsole::Key(console::keys::kReturn));
+        std::uint64_t firstTurn = 0, lastTurn = 0;
+        std::chrono::steady_clock::time_point first, last;
+        con.SetObserver([&](console::Operation op) {
+            if (op != console::Operation::Circle || con.GetText().Cell(50, 16).code == ' ') return;
+            last = std::chrono::steady_clock::now();
+            lastTurn = con.Turn();
+            if (!firstTurn) {
+                first = last;
+                firstTurn = lastTurn;
+            }
+        });
+        con.Run([&](console::Console&) { sim.Entry(); });
+        const double elapsed = std::chrono::duration<double>(last - first).count();
+        state.SetIterationTime(elapsed);
+        seconds += elapsed;
+        turns += lastTurn - firstTurn;
+    }
+    state.counters["ns per turn"] = seconds * 1e9 / static_cast<double>(turns);
+}
+BENCHMARK(BM_TurnOfTheBallRun)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // One redraw of a 9 × 9 table with its grid: the arrow key at the size limit,
 // timed from the wait before it to the wait after it.
 void BM_RedrawNineByNine(benchmark::State& state) {
