@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "Cp932.h"
+
 namespace console {
 
 void Console::Service() {
@@ -26,6 +28,15 @@ void Console::UpdateDue() {
 void Console::SetPeriodicDue(std::uint64_t turn) {
     periodicDue_ = turn;
     UpdateDue();
+}
+
+void Console::QueueTypedText(std::string_view utf8) {
+    const std::string typed = Cp932FromTypedText(utf8);
+    for (std::size_t pos = 0; pos < typed.size();) {
+        std::size_t length = DecodeCp932(typed, pos).length;
+        keys_.Push(typed.substr(pos, length));
+        pos += length;
+    }
 }
 
 void Console::PressFunctionKey(int key) {

@@ -116,6 +116,8 @@ class Console {
     void SetPeriodicDue(std::uint64_t turn);
     void SetPeriodicInterval(std::uint64_t turns) { periodicInterval_ = turns; }
     void QueueKey(std::string key) { keys_.Push(std::move(key)); }
+    // What the keyboard typed, as UTF-8: one key a code page 932 character.
+    void QueueTypedText(std::string_view utf8);
     void PressFunctionKey(int key);
     // Whether the screen or the key labels changed since it was last shown.
     bool ScreenChanged() const { return screenChanged_; }

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "Cp932.h"
 #include "Frame.h"
 #include "KeyBar.h"
 #include "TimeOfDay.h"
@@ -60,12 +59,7 @@ void WebConsole::TakeInput() {
             PressFunctionKey(item);
             continue;
         }
-        std::string typed = Cp932FromTypedText(text);
-        for (std::size_t pos = 0; pos < typed.size();) {
-            std::size_t length = DecodeCp932(typed, pos).length;
-            QueueKey(typed.substr(pos, length));
-            pos += length;
-        }
+        QueueTypedText(text);
     }
 }
 

@@ -9,7 +9,6 @@
 #include <thread>
 #include <vector>
 
-#include "Cp932.h"
 #include "Frame.h"
 #include "KeyBar.h"
 #include "Pacer.h"
@@ -246,15 +245,9 @@ void WindowConsole::HandleEvents() {
                 }
                 break;
             }
-            case SDL_TEXTINPUT: {
-                std::string typed = Cp932FromTypedText(event.text.text);
-                for (std::size_t pos = 0; pos < typed.size();) {
-                    std::size_t length = DecodeCp932(typed, pos).length;
-                    QueueKey(typed.substr(pos, length));
-                    pos += length;
-                }
+            case SDL_TEXTINPUT:
+                QueueTypedText(event.text.text);
                 break;
-            }
             case SDL_MOUSEBUTTONDOWN: {
                 if (event.button.button != SDL_BUTTON_LEFT) break;
                 int x = (event.button.x - impl_->offsetX) / impl_->scale;
