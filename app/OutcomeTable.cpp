@@ -4,7 +4,7 @@
 #include <set>
 #include <utility>
 
-#include "console/HeadlessConsole.h"
+#include "console/backends/HeadlessConsole.h"
 #include "simulation/Simulation.h"
 
 namespace outcome {

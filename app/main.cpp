@@ -1,7 +1,7 @@
 // Tamatsuki: opens the window console and hands control to the simulation.
 #include <cstdio>
 
-#include "console/WindowConsole.h"
+#include "console/backends/WindowConsole.h"
 #include "simulation/Simulation.h"
 
 int main() {

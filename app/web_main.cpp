@@ -1,7 +1,7 @@
 // Tamatsuki in a web page: the web console hands control to the simulation.
 #include <memory>
 
-#include "console/WebConsole.h"
+#include "console/backends/WebConsole.h"
 #include "simulation/Simulation.h"
 
 int main() {

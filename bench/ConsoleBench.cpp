@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "console/Frame.h"
-#include "console/HeadlessConsole.h"
+#include "console/backends/HeadlessConsole.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <chrono>
 
-#include "console/HeadlessConsole.h"
+#include "console/backends/HeadlessConsole.h"
 #include "simulation/Simulation.h"
 
 namespace {

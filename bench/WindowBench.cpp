@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "console/WindowConsole.h"
+#include "console/backends/WindowConsole.h"
 
 namespace {
 

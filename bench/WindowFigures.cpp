@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "console/Cp932.h"
-#include "console/WindowConsole.h"
+#include "console/backends/WindowConsole.h"
 #include "simulation/Simulation.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "console/Cp932.h"
-#include "console/HeadlessConsole.h"
-#include "console/Png.h"
+#include "console/backends/HeadlessConsole.h"
+#include "console/backends/Png.h"
 #include "simulation/Simulation.h"
 
 namespace testing_support {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "console/HeadlessConsole.h"
+#include "console/backends/HeadlessConsole.h"
 
 namespace {
 

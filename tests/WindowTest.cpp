@@ -1,6 +1,6 @@
 // The real window under Xvfb: it opens with the canvas shown at twice its size,
 // turns keyboard and mouse events into keys and presses, and ends on a close request.
-#include "console/WindowConsole.h"
+#include "console/backends/WindowConsole.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

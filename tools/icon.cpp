@@ -10,7 +10,7 @@
 
 #include "console/Canvas.h"
 #include "console/Palette.h"
-#include "console/Png.h"
+#include "console/backends/Png.h"
 
 namespace {
 

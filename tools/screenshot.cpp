@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <string>
 
-#include "console/HeadlessConsole.h"
-#include "console/Png.h"
+#include "console/backends/HeadlessConsole.h"
+#include "console/backends/Png.h"
 #include "simulation/Simulation.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "Frame.h"
+#include "console/Frame.h"
 
 namespace console {
 

@@ -9,10 +9,10 @@
 #include <thread>
 #include <vector>
 
-#include "Frame.h"
-#include "KeyBar.h"
-#include "Pacer.h"
-#include "TimeOfDay.h"
+#include "console/Frame.h"
+#include "console/KeyBar.h"
+#include "console/Pacer.h"
+#include "console/TimeOfDay.h"
 
 namespace console {
 namespace {

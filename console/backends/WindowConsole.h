@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "Console.h"
+#include "console/Console.h"
 
 namespace console {
 

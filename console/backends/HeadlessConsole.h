@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Console.h"
+#include "console/Console.h"
 
 namespace console {
 

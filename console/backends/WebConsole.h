@@ -8,8 +8,8 @@
 #include <functional>
 #include <vector>
 
-#include "Console.h"
-#include "Pacer.h"
+#include "console/Console.h"
+#include "console/Pacer.h"
 
 namespace console {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "Frame.h"
-#include "KeyBar.h"
-#include "TimeOfDay.h"
+#include "console/Frame.h"
+#include "console/KeyBar.h"
+#include "console/TimeOfDay.h"
 
 namespace console {
 namespace {

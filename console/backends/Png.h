@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Console.h"
+#include "console/Console.h"
 
 namespace console {
 
