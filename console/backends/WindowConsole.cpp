@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 #include <vector>
 
 #include "console/Frame.h"
+#include "console/FrameScaler.h"
 #include "console/KeyBar.h"
 #include "console/Pacer.h"
 #include "console/TimeOfDay.h"
@@ -17,8 +20,7 @@
 namespace console {
 namespace {
 
-constexpr int kFrameHeight = Canvas::kHeight + kKeyBarHeight;
-constexpr int kStartScale = 2;
+static_assert(kFrameWidth == Canvas::kWidth && kFrameHeight == Canvas::kHeight + kKeyBarHeight);
 
 // A short tone and the gap after it, queued as one piece so that beeps in a
 // row are heard one after another, never blocking the program.
@@ -94,12 +96,18 @@ struct WindowConsole::Impl {
     SDL_Window* window = nullptr;
     Beeper beeper;
     Pacer pacer;
-    std::vector<std::uint32_t> frame = std::vector<std::uint32_t>(Canvas::kWidth * kFrameHeight);
-    int scale = kStartScale, offsetX = 0, offsetY = 0;
+    std::vector<std::uint32_t> frame = std::vector<std::uint32_t>(kFrameWidth * kFrameHeight);
+    FrameScaler scaler;
+    // The scaled frame, for a window surface whose pixels are not 0xXXRRGGBB.
+    std::vector<std::uint32_t> converted;
     bool layoutChanged = true;
+    // Whether a frame with something the program drew has been shown.
+    bool programFrameShown = false;
+    // Whether the interval that just ended was one of a still screen (a key wait).
+    bool waitedStill = false;
     int framesPresented = 0;
     Pacer::Clock::time_point lastPresent{};
-    Pacer::Clock::time_point lastChange{};
+    Pacer::Clock::time_point lastChange = Pacer::Clock::now();
     std::chrono::nanoseconds frameInterval{16'666'667};
 };
 
@@ -114,29 +122,102 @@ WindowConsole::~WindowConsole() {
     SDL_Quit();
 }
 
+namespace {
+
+// Which video driver to try when the user named none: the servers the
+// session says it has. Left to itself, SDL falls back to drivers that draw
+// where nobody sees (offscreen, dummy), and its Wayland probe prints to the
+// terminal when there is no Wayland session.
+const char* SessionVideoDrivers() {
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const char* x11 = std::getenv("DISPLAY");
+    const bool hasWayland = wayland && *wayland, hasX11 = x11 && *x11;
+    if (hasWayland) return hasX11 ? "wayland,x11" : "wayland";
+    return hasX11 ? "x11" : nullptr;
+}
+
+bool UserChoseVideoDriver() {
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    return chosen && *chosen;
+}
+
+// The sound servers first; ALSA itself only where there is a sound card, since
+// without one it prints a page of errors before it gives up.
+void PreferSoundServers() {
+    bool soundCard = false;
+    if (std::FILE* cards = std::fopen("/proc/asound/cards", "r")) {
+        int c = std::fgetc(cards);
+        soundCard = c != EOF && c != '-';  // "--- no soundcards ---"
+        std::fclose(cards);
+    }
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, soundCard ? "pipewire,pulseaudio,alsa,sndio"
+                                                : "pipewire,pulseaudio");
+}
+
+WindowPlacement StartPlacement(SDL_Window* window) {
+    int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 &&
+        SDL_GetDisplayBounds(display, &usable) != 0)
+        usable = {0, 0, kFrameWidth, kFrameHeight};
+    WindowBorders borders;
+    if (SDL_GetWindowBordersSize(window, &borders.top, &borders.left, &borders.bottom,
+                                 &borders.right) != 0)
+        borders = {};
+    return ChooseStartPlacement({usable.x, usable.y, usable.w, usable.h}, borders);
+}
+
+}  // namespace
+
 WindowConsole::Opened WindowConsole::Open(const std::string& caption) {
     Opened opened;
+    const char* noDisplay = "Cannot open a window: no display is available";
+    const bool userChoseDriver = UserChoseVideoDriver();
+    if (!userChoseDriver) {
+        const char* drivers = SessionVideoDrivers();
+        if (!drivers) {
+            opened.error = std::string(noDisplay) + " (neither DISPLAY nor WAYLAND_DISPLAY is set).";
+            return opened;
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers);
+    }
     // A 640 × 400 canvas needs no GPU: the plain software path starts faster
     // and takes a fraction of the memory.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        opened.error =
-            std::string("Cannot open a window: no display is available (") + SDL_GetError() + ").";
+        opened.error = std::string(noDisplay) + " (" + SDL_GetError() + ").";
+        return opened;
+    }
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!userChoseDriver && (driver == "offscreen" || driver == "dummy")) {
+        opened.error = std::string(noDisplay) + ".";
+        SDL_Quit();
         return opened;
     }
     auto impl = std::make_unique<Impl>();
     impl->window = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    Canvas::kWidth * kStartScale, kFrameHeight * kStartScale,
-                                    SDL_WINDOW_RESIZABLE);
+                                    kFrameWidth, kFrameHeight,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
     if (!impl->window) {
         opened.error = std::string("Cannot open a window (") + SDL_GetError() + ").";
         SDL_Quit();
         return opened;
     }
-    SDL_SetWindowMinimumSize(impl->window, Canvas::kWidth, kFrameHeight);
+    SDL_SetWindowMinimumSize(impl->window, kFrameWidth, kFrameHeight);
+    // The window's borders are known once it is shown.
+    WindowPlacement placement = StartPlacement(impl->window);
+    SDL_SetWindowSize(impl->window, placement.width, placement.height);
+    SDL_SetWindowPosition(impl->window, placement.x, placement.y);
+    SDL_ShowWindow(impl->window);
+    WindowPlacement framed = StartPlacement(impl->window);
+    if (framed.scale != placement.scale || framed.x != placement.x || framed.y != placement.y) {
+        SDL_SetWindowSize(impl->window, framed.width, framed.height);
+        SDL_SetWindowPosition(impl->window, framed.x, framed.y);
+    }
     SDL_DisplayMode mode;
     if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0)
         impl->frameInterval = std::chrono::nanoseconds(1'000'000'000 / mode.refresh_rate);
+    PreferSoundServers();
     impl->beeper.Open(opened.warning);
     SDL_StartTextInput();
     opened.console.reset(new WindowConsole(std::move(impl)));
@@ -154,27 +235,27 @@ int WindowConsole::Run(const std::function<void(Console&)>& program) {
 // While the screen moves, the periodic work comes every 1,024 turns (1.5 ms),
 // so that each step keeps to its time; on a still screen (a key wait) every
 // 65,536 turns (100 ms). The sleep waits on the event queue, so a waiting
-// program costs next to no CPU and still takes a key at once. Input starts
-// the clock anew: the turns of a key wait are nobody's business, and what the
-// key sets going (a redraw, a run) then starts on time.
+// program costs next to no CPU and still takes a key at once. Input that ends
+// a key wait starts the clock anew, since the turns the wait ran ahead are
+// nobody's debt; any other input leaves the clock alone, so that presses do
+// not move a running ball.
 void WindowConsole::Periodic() {
     constexpr std::uint64_t kMovingInterval = 1024, kStillInterval = 65536;
     constexpr auto kStillAfter = std::chrono::milliseconds(100);
+    Impl& m = *impl_;
     for (;;) {
-        if (ScreenChanged()) impl_->lastChange = Pacer::Clock::now();
+        if (ScreenChanged()) m.lastChange = Pacer::Clock::now();
         const std::size_t keysBefore = PendingKeys();
         PollAndPresent();
-        impl_->beeper.PauseWhenDone();
-        auto now = Pacer::Clock::now();
-        if (GetTraps().Ready() || PendingKeys() > keysBefore) {
-            impl_->pacer.Start(Turn(), now);
-            impl_->lastChange = now;
-            SetPeriodicInterval(kMovingInterval);
-            return;
-        }
-        SetPeriodicInterval(now - impl_->lastChange < kStillAfter ? kMovingInterval
-                                                                  : kStillInterval);
-        auto wait = impl_->pacer.WaitAt(Turn(), now);
+        m.beeper.PauseWhenDone();
+        const auto now = Pacer::Clock::now();
+        const bool input = GetTraps().Ready() || PendingKeys() > keysBefore;
+        if (input) m.lastChange = now;
+        if (input && m.waitedStill) m.pacer.Start(Turn(), now);
+        // Nothing counts as still before the program's first frame is up.
+        m.waitedStill = m.programFrameShown && now - m.lastChange >= kStillAfter;
+        SetPeriodicInterval(m.waitedStill ? kStillInterval : kMovingInterval);
+        auto wait = m.pacer.WaitAt(Turn(), now);
         if (wait < std::chrono::milliseconds(2)) {
             if (wait.count() > 0) std::this_thread::sleep_for(wait);
             return;
@@ -190,10 +271,9 @@ void WindowConsole::Periodic() {
 
 void WindowConsole::PollAndPresent() {
     HandleEvents();
-    auto now = Pacer::Clock::now();
-    if ((impl_->layoutChanged || ScreenChanged()) &&
-        now - impl_->lastPresent >= impl_->frameInterval)
-        PresentFrame();
+    Impl& m = *impl_;
+    const bool due = !m.programFrameShown || Pacer::Clock::now() - m.lastPresent >= m.frameInterval;
+    if ((m.layoutChanged || ScreenChanged()) && due) PresentFrame();
 }
 
 namespace {
@@ -238,7 +318,9 @@ void WindowConsole::HandleEvents() {
                 break;
             case SDL_KEYDOWN: {
                 SDL_Keycode key = event.key.keysym.sym;
-                if (key >= SDLK_F1 && key <= SDLK_F10) {
+                if (key == SDLK_F11 || (key == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT))) {
+                    if (!event.key.repeat) ToggleFullscreen();
+                } else if (key >= SDLK_F1 && key <= SDLK_F10) {
                     if (!event.key.repeat) PressFunctionKey(key - SDLK_F1 + 1);
                 } else {
                     QueueKey(KeyText(key));
@@ -250,12 +332,10 @@ void WindowConsole::HandleEvents() {
                 break;
             case SDL_MOUSEBUTTONDOWN: {
                 if (event.button.button != SDL_BUTTON_LEFT) break;
-                int x = (event.button.x - impl_->offsetX) / impl_->scale;
-                int y = (event.button.y - impl_->offsetY) / impl_->scale;
-                if (event.button.x >= impl_->offsetX && y >= Canvas::kHeight && y < kFrameHeight) {
-                    int key = KeyAtBarX(x);
-                    if (key) PressFunctionKey(key);
-                }
+                int x, y;
+                if (impl_->scaler.Layout().ToFrame(event.button.x, event.button.y, x, y) &&
+                    y >= Canvas::kHeight)
+                    if (int key = KeyAtBarX(x)) PressFunctionKey(key);
                 break;
             }
             default:
@@ -264,50 +344,47 @@ void WindowConsole::HandleEvents() {
     }
 }
 
+void WindowConsole::ToggleFullscreen() {
+    const bool full = SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN;
+    SDL_SetWindowFullscreen(impl_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    impl_->layoutChanged = true;
+}
+
+bool WindowConsole::Fullscreen() const {
+    return SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN;
+}
+
 void WindowConsole::PresentFrame() {
     Impl& m = *impl_;
     SDL_Surface* surface = SDL_GetWindowSurface(m.window);
     if (!surface) return;
-    if (m.layoutChanged) {
-        m.scale = std::max(1, std::min(surface->w / Canvas::kWidth, surface->h / kFrameHeight));
-        m.offsetX = (surface->w - Canvas::kWidth * m.scale) / 2;
-        m.offsetY = (surface->h - kFrameHeight * m.scale) / 2;
-        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0x10, 0x10, 0x14));
-    }
-    ComposeFrame(GetCanvas(), GetText(), m.frame.data(), Canvas::kWidth);
-    DrawKeyBar(*this, m.frame.data() + Canvas::kWidth * Canvas::kHeight, Canvas::kWidth);
-
     const bool direct = surface->format->BytesPerPixel == 4 && surface->format->Rmask == 0xFF0000 &&
                         surface->format->Gmask == 0x00FF00 && surface->format->Bmask == 0x0000FF;
+    const FrameLayout& layout = m.scaler.Layout();
+    if (m.layoutChanged || layout.x + layout.width > surface->w ||
+        layout.y + layout.height > surface->h) {
+        m.scaler.SetLayout(ChooseFrameLayout(surface->w, surface->h));
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+        if (!direct) m.converted.assign(static_cast<std::size_t>(surface->w) * surface->h, 0);
+    }
+    ComposeFrame(GetCanvas(), GetText(), m.frame.data(), kFrameWidth);
+    DrawKeyBar(*this, m.frame.data() + kFrameWidth * Canvas::kHeight, kFrameWidth);
     if (direct) {
         SDL_LockSurface(surface);
-        auto row = [surface](int y) {
-            return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
-                                                    y * surface->pitch);
-        };
-        const int columns = std::min(Canvas::kWidth, (surface->w - m.offsetX) / m.scale);
-        const int rows = std::min(kFrameHeight, (surface->h - m.offsetY) / m.scale);
-        for (int y = 0; y < rows; ++y) {
-            const std::uint32_t* source = m.frame.data() + y * Canvas::kWidth;
-            std::uint32_t* first = row(m.offsetY + y * m.scale) + m.offsetX;
-            std::uint32_t* target = first;
-            for (int x = 0; x < columns; ++x)
-                for (int copy = 0; copy < m.scale; ++copy) *target++ = source[x];
-            for (int copy = 1; copy < m.scale; ++copy)
-                std::copy_n(first, columns * m.scale,
-                            row(m.offsetY + y * m.scale + copy) + m.offsetX);
-        }
+        m.scaler.Scale(m.frame.data(), static_cast<std::uint32_t*>(surface->pixels),
+                       surface->pitch / 4);
         SDL_UnlockSurface(surface);
     } else {
-        SDL_Surface* source =
-            SDL_CreateRGBSurfaceWithFormatFrom(m.frame.data(), Canvas::kWidth, kFrameHeight, 32,
-                                               Canvas::kWidth * 4, SDL_PIXELFORMAT_ARGB8888);
-        SDL_Rect target{m.offsetX, m.offsetY, Canvas::kWidth * m.scale, kFrameHeight * m.scale};
-        SDL_BlitScaled(source, nullptr, surface, &target);
+        m.scaler.Scale(m.frame.data(), m.converted.data(), surface->w);
+        SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+            m.converted.data(), surface->w, surface->h, 32, surface->w * 4,
+            SDL_PIXELFORMAT_ARGB8888);
+        SDL_BlitSurface(source, nullptr, surface, nullptr);
         SDL_FreeSurface(source);
     }
     SDL_UpdateWindowSurface(m.window);
     m.layoutChanged = false;
+    if (ScreenChanged() && Turn() > 0) m.programFrameShown = true;
     MarkScreenShown();
     m.lastPresent = Pacer::Clock::now();
     ++m.framesPresented;
@@ -341,8 +418,28 @@ std::uint32_t WindowConsole::WindowPixel(int x, int y) const {
 }
 
 void WindowConsole::ResizeForTest(int width, int height) {
+    // Smaller than the minimum too, as a window manager that ignores it would.
+    SDL_SetWindowMinimumSize(impl_->window, 1, 1);
     SDL_SetWindowSize(impl_->window, width, height);
+    if (width >= kFrameWidth && height >= kFrameHeight)
+        SDL_SetWindowMinimumSize(impl_->window, kFrameWidth, kFrameHeight);
     impl_->layoutChanged = true;
+}
+
+WindowConsole::Geometry WindowConsole::WindowGeometry() const {
+    Geometry g;
+    SDL_GetWindowPosition(impl_->window, &g.x, &g.y);
+    SDL_GetWindowSize(impl_->window, &g.width, &g.height);
+    if (SDL_GetWindowBordersSize(impl_->window, &g.borderTop, &g.borderLeft, &g.borderBottom,
+                                 &g.borderRight) != 0)
+        g.borderTop = g.borderLeft = g.borderBottom = g.borderRight = 0;
+    const FrameLayout& layout = impl_->scaler.Layout();
+    g.frameX = layout.x;
+    g.frameY = layout.y;
+    g.frameWidth = layout.width;
+    g.frameHeight = layout.height;
+    g.wholeScale = layout.wholeScale;
+    return g;
 }
 
 void WindowConsole::RequestClose() {

@@ -1,7 +1,8 @@
-// The console in a desktop window (SDL2): the canvas scaled by a whole factor
-// (2 at start), crisp, with the function-key bar under it; keys from the
-// keyboard and clicks on the bar; the beep on the audio device; real-time
-// pacing of the turns. SDL stays inside WindowConsole.cpp.
+// The console in a desktop window (SDL2): the canvas with the function-key bar
+// under it, at the largest whole scale that fits the screen at start and
+// scaled to fill the window after (F11 or Alt+Return toggles fullscreen);
+// keys from the keyboard and clicks on the bar; the beep on the audio device;
+// real-time pacing of the turns. SDL stays inside WindowConsole.cpp.
 #pragma once
 
 #include <functional>
@@ -30,8 +31,17 @@ class WindowConsole : public Console {
     // The window's pixel (0xRRGGBB) as last presented.
     std::uint32_t WindowPixel(int x, int y) const;
     void RequestClose();
-    // As if the user had dragged the window's border.
+    // As if the user had dragged the window's border; below the minimum size
+    // too, as some window managers allow.
     void ResizeForTest(int width, int height);
+    void ToggleFullscreen();
+    bool Fullscreen() const;
+    struct Geometry {
+        int x, y, width, height;  // the client area, in screen pixels
+        int borderTop, borderLeft, borderBottom, borderRight;
+        int frameX, frameY, frameWidth, frameHeight, wholeScale;  // the frame in the window
+    };
+    Geometry WindowGeometry() const;
     // The work of one periodic call, without sleeping.
     void PollAndPresent();
     // Composes, scales and shows the screen now.
