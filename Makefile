@@ -3,7 +3,7 @@
 #   make test   installs what is missing, builds, runs every test
 # and, around them: make bench, make web, make serve, make package, make install.
 PACKAGES := build-essential cmake pkg-config libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev \
-            libpng-dev unifont xvfb xauth procps openbox x11-utils
+            libpng-dev libx11-dev unifont xvfb xauth procps openbox x11-utils
 WEB_PACKAGES := emscripten chromium python3
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 BUILD := build
@@ -58,7 +58,7 @@ test: build build-sanitize web
 
 bench: build
 	SDL_AUDIODRIVER=dummy xvfb-run -a ./$(BUILD)/bench/tamatsuki_bench
-	SDL_AUDIODRIVER=dummy xvfb-run -a ./$(BUILD)/bench/tamatsuki_window_figures
+	SDL_AUDIODRIVER=dummy xvfb-run -a ./$(BUILD)/bench/tamatsuki_window_figures ./$(BUILD)/app/tamatsuki
 
 # The page in one folder, build-web/, for any static file server.
 web: web-deps

@@ -1,10 +1,13 @@
-// The checkpoint's hot path and the frame conversion of the canvas.
+// The checkpoint's hot path, the frame conversion of the canvas and its
+// scaling to a window.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "console/Frame.h"
+#include "console/FrameScaler.h"
 #include "console/backends/HeadlessConsole.h"
+#include "simulation/Simulation.h"
 
 namespace {
 
@@ -44,5 +47,27 @@ void BM_ComposeFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ComposeFrame)->Unit(benchmark::kMicrosecond);
+
+// The whole window written anew: the start screen and a cleared screen in
+// turn, as at a restart, scaled into a window of width × height.
+void BM_ScaleWholeFrame(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+    console::HeadlessConsole con;
+    con.Run([](console::Console& c) { simulation::Simulation(c).Entry(); });
+    std::vector<std::uint32_t> screens[2];
+    for (auto& frame : screens) frame.assign(console::kFrameWidth * console::kFrameHeight, 0xFF000000);
+    console::ComposeFrame(con.GetCanvas(), con.GetText(), screens[0].data(), console::kFrameWidth);
+    std::vector<std::uint32_t> window(static_cast<std::size_t>(width) * height);
+    console::FrameScaler scaler;
+    scaler.SetLayout(console::ChooseFrameLayout(width, height));
+    int shown = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(scaler.Scale(screens[shown].data(), window.data(), width));
+        shown ^= 1;
+    }
+    state.counters["wholeScale"] = scaler.Layout().wholeScale;
+}
+BENCHMARK(BM_ScaleWholeFrame)->Args({1280, 840})->Args({1366, 768})->Args({1920, 1080})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The window backend's periodic work and one present at 2×, in a real window
-// (under Xvfb on machines without a display).
+// The window backend's periodic work and one present at 2× and at a fraction,
+// in a real window (under Xvfb on machines without a display).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -24,12 +24,44 @@ void BM_WindowPeriodicWork(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowPeriodicWork)->Unit(benchmark::kMicrosecond);
 
-void BM_WindowPresentAtTwice(benchmark::State& state) {
+// The whole canvas changed since the last present, the worst case.
+void PresentWholeChanges(benchmark::State& state, int width, int height) {
     auto window = OpenWindow(state);
     if (!window) return;
-    for (auto _ : state) window->PresentFrame();
+    window->ResizeForTest(width, height);
+    window->PresentFrame();
+    int colour = 0;
+    for (auto _ : state) {
+        window->Line(0, 0, 639, 399, static_cast<float>(++colour % 16), console::LineKind::FilledBox);
+        window->PresentFrame();
+    }
+    state.counters["wholeScale"] = window->WindowGeometry().wholeScale;
+}
+void BM_WindowPresentAtTwice(benchmark::State& state) {
+    PresentWholeChanges(state, 1280, 840);
 }
 BENCHMARK(BM_WindowPresentAtTwice)->Unit(benchmark::kMicrosecond);
+// A 1366 × 768 window, as a school laptop's screen in fullscreen: scaled by a fraction.
+void BM_WindowPresentAtAFraction(benchmark::State& state) {
+    PresentWholeChanges(state, 1366, 768);
+}
+BENCHMARK(BM_WindowPresentAtAFraction)->Unit(benchmark::kMicrosecond);
+
+// What a present costs in a ball run: the ball moved one step.
+void BM_WindowPresentBallStepAtAFraction(benchmark::State& state) {
+    auto window = OpenWindow(state);
+    if (!window) return;
+    window->ResizeForTest(1366, 768);
+    window->PresentFrame();
+    int x = 43, y = 367;
+    for (auto _ : state) {
+        window->Circle(static_cast<float>(x), static_cast<float>(y), 2, 5, console::CircleMode::Draw);
+        window->PresentFrame();
+        x = x >= 300 ? 43 : x + 3;
+        y = y <= 110 ? 367 : y - 3;
+    }
+}
+BENCHMARK(BM_WindowPresentBallStepAtAFraction)->Unit(benchmark::kMicrosecond);
 
 // From the first SDL call to the first presented frame.
 void BM_WindowOpen(benchmark::State& state) {

@@ -1,8 +1,11 @@
 // The program's timing in a real window (under Xvfb on machines without a
 // display), measured from its own operations: how long fast and slow steps of
 // a 1 × 9 run last, the CPU used while it waits for a key, how soon a function
-// key reaches its handler, the time to the first frame and the peak memory.
-// Keys reach the program as SDL events, the way the keyboard's do.
+// key reaches its handler, how long a 9 × 8 fast run lasts with function keys
+// pressed during it, the time to the first frame and the peak memory. Keys
+// reach the program as SDL events, the way the keyboard's do. The start
+// screen is also timed from outside, as a user sees it: the real program
+// started, its window mapped, the table's border on the screen.
 #include <SDL.h>
 #include <sys/resource.h>
 
@@ -15,9 +18,17 @@
 #include <thread>
 #include <vector>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "console/Cp932.h"
 #include "console/backends/WindowConsole.h"
 #include "simulation/Simulation.h"
+
+// Last: Xlib defines names such as None and Status as macros.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace {
 
@@ -87,8 +98,12 @@ class Script {
             case Phase::SizeSlow:
                 if (idle) SizeAndRun();
                 break;
+            case Phase::PaceSize:
+                if (idle) SizeForPace();
+                break;
             case Phase::RunFast:
             case Phase::RunSlow:
+            case Phase::PaceRun:
                 break;
             case Phase::PromptWait:
                 MeasureWait(promptCpu_, Phase::SizeSlow);
@@ -96,10 +111,12 @@ class Script {
             case Phase::Done:
                 break;
         }
-        if (prompt && (phase_ == Phase::RunFast || phase_ == Phase::RunSlow)) FinishRun();
+        if (prompt &&
+            (phase_ == Phase::RunFast || phase_ == Phase::RunSlow || phase_ == Phase::PaceRun))
+            FinishRun();
     }
 
-    void Report(double firstFrameMs) const;
+    void Report(double firstFrameMs, const std::vector<double>& startScreenMs) const;
 
   private:
     enum class Phase {
@@ -110,6 +127,8 @@ class Script {
         PromptWait,
         SizeSlow,
         RunSlow,
+        PaceSize,
+        PaceRun,
         Done
     };
 
@@ -181,12 +200,74 @@ class Script {
         if (phase_ == Phase::RunFast) {
             fastSteps_ = steps;
             phase_ = Phase::PromptWait;
-        } else {
+        } else if (phase_ == Phase::RunSlow) {
             slowSteps_ = steps;
-            phase_ = Phase::Done;
-            PushText("1");
+            StartPaceRun();
+        } else {
+            presser_.Stop();
+            paceSeconds_.push_back(
+                std::chrono::duration<double>(Clock::now() - paceStart_).count());
+            if (paceSeconds_.size() < std::size(kPressRates)) {
+                StartPaceRun();
+            } else {
+                phase_ = Phase::Done;
+                PushText("1");
+            }
         }
     }
+
+    // Over again from the prompt, then 9 × 8 with the arrow keys.
+    void StartPaceRun() {
+        phase_ = Phase::PaceSize;
+        rights_ = ups_ = 0;
+        PushText("9");
+    }
+    void SizeForPace() {
+        if (rights_ < 8) {
+            ++rights_;
+            PushKey(SDLK_RIGHT);
+        } else if (ups_ < 7) {
+            ++ups_;
+            PushKey(SDLK_UP);
+        } else {
+            phase_ = Phase::PaceRun;
+            paceStart_ = Clock::now();
+            PushKey(SDLK_RETURN);
+            presser_.Start(kPressRates[paceSeconds_.size()]);
+        }
+    }
+
+  public:
+    // F8 presses a second during the pace runs; the last is a storm.
+    static constexpr int kPressRates[] = {0, 5, 10, 20, 2000};
+
+  private:
+    // Presses F8 at a steady rate from a thread of its own, as a user would.
+    class Presser {
+      public:
+        void Start(int perSecond) {
+            if (perSecond == 0) return;
+            stop_ = false;
+            thread_ = std::thread([this, perSecond] {
+                const auto period = std::chrono::microseconds(1'000'000 / perSecond);
+                auto next = Clock::now();
+                while (!stop_) {
+                    PushKey(SDLK_F8);
+                    next += period;
+                    std::this_thread::sleep_until(next);
+                }
+            });
+        }
+        void Stop() {
+            stop_ = true;
+            if (thread_.joinable()) thread_.join();
+        }
+        ~Presser() { Stop(); }
+
+      private:
+        std::atomic<bool> stop_{false};
+        std::thread thread_;
+    };
 
     console::WindowConsole& window_;
     Phase phase_ = Phase::SizingWait;
@@ -202,9 +283,13 @@ class Script {
     std::vector<double> latencies_;
     std::vector<Clock::time_point> stepTimes_;
     std::vector<double> fastSteps_, slowSteps_;
+    int rights_ = 0;
+    Clock::time_point paceStart_;
+    Presser presser_;
+    std::vector<double> paceSeconds_;
 };
 
-void Script::Report(double firstFrameMs) const {
+void Script::Report(double firstFrameMs, const std::vector<double>& startScreenMs) const {
     auto verdict = [](bool met) { return met ? "met" : "MISSED"; };
     // Steps: the mean within 5 % of the target; the key: the median within one frame.
     auto line = [&](const char* name, const std::vector<double>& values, double target, bool mean) {
@@ -228,6 +313,27 @@ void Script::Report(double firstFrameMs) const {
                 "CPU while the end prompt waits", promptCpu_, verdict(promptCpu_ <= 2));
     std::printf("%-34s %6.2f ms (target at most 150 ms: %s)\n",
                 "start to the first presented frame", firstFrameMs, verdict(firstFrameMs <= 150));
+    if (startScreenMs.empty()) {
+        std::printf("%-34s no data\n", "start screen seen from outside");
+    } else {
+        Stats s = Summarise(startScreenMs);
+        std::printf("%-34s median %6.2f ms  max %6.2f  (n = %zu; target at most 50 ms: %s)\n",
+                    "start screen seen from outside", s.median, s.max, startScreenMs.size(),
+                    verdict(s.median <= 50));
+    }
+    if (paceSeconds_.size() == std::size(kPressRates)) {
+        const double alone = paceSeconds_[0];
+        bool met = true;
+        for (std::size_t i = 0; i < paceSeconds_.size(); ++i) {
+            const double change = 100 * (paceSeconds_[i] - alone) / alone;
+            met = met && std::abs(change) <= 3;
+            std::printf("9 x 8 fast run, F8 %4d a second   %6.2f s  (%+5.1f %%)\n", kPressRates[i],
+                        paceSeconds_[i], change);
+        }
+        std::printf("%-34s %s\n", "pace the same within 3 %", verdict(met));
+    } else {
+        std::printf("%-34s no data\n", "9 x 8 fast runs with presses");
+    }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const double megabytes = usage.ru_maxrss / 1024.0;
@@ -235,9 +341,57 @@ void Script::Report(double firstFrameMs) const {
                 verdict(megabytes <= 32));
 }
 
+// From the start of the real program to its window's map event, then to the
+// first frame that shows the table's border; the program is then ended.
+double StartScreenSeenFromOutside(const char* program) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return -1;
+    const Window root = DefaultRootWindow(display);
+    XSelectInput(display, root, SubstructureNotifyMask);
+    XSync(display, False);
+    const auto start = Clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        execl(program, program, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    double seen = -1;
+    Window window = 0;
+    while (!window && Clock::now() - start < std::chrono::seconds(5)) {
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == MapNotify) window = event.xmap.window;
+        }
+        if (!window) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    const unsigned long border = 0x6080FF;  // colour 9
+    while (window && seen < 0 && Clock::now() - start < std::chrono::seconds(5)) {
+        XWindowAttributes attributes{};
+        XGetWindowAttributes(display, window, &attributes);
+        const int scale = std::max(1, attributes.width / 640);
+        // The table's outer border, bottom-left.
+        XImage* image = XGetImage(display, window, 35 * scale, 375 * scale, 1, 1, AllPlanes, ZPixmap);
+        if (image) {
+            if ((XGetPixel(image, 0, 0) & 0xFFFFFF) == border)
+                seen = Milliseconds(Clock::now() - start);
+            XDestroyImage(image);
+        }
+        if (seen < 0) std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    kill(child, SIGTERM);
+    waitpid(child, nullptr, 0);
+    XCloseDisplay(display);
+    return seen;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    std::vector<double> startScreenMs;
+    if (argc > 1)
+        for (int i = 0; i < 7; ++i)
+            if (double ms = StartScreenSeenFromOutside(argv[1]); ms >= 0) startScreenMs.push_back(ms);
     const auto start = Clock::now();
     auto opened = console::WindowConsole::Open("玉突きシミュレーション");
     if (!opened.console) {
@@ -248,6 +402,6 @@ int main() {
     Script script(*opened.console);
     opened.console->SetOperationObserver([&](Operation op) { script.OnOperation(op); });
     opened.console->Run([](console::Console& con) { simulation::Simulation(con).Entry(); });
-    script.Report(firstFrameMs);
+    script.Report(firstFrameMs, startScreenMs);
     return 0;
 }

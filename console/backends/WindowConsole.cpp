@@ -184,7 +184,14 @@ WindowConsole::Opened WindowConsole::Open(const std::string& caption) {
     // A 640 × 400 canvas needs no GPU: the plain software path starts faster
     // and takes a fraction of the memory.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    // An X server that has just let a client go now and then refuses the
+    // next one; a moment later it takes it.
+    bool initialised = false;
+    for (int attempt = 0; attempt < 3 && !initialised; ++attempt) {
+        if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        initialised = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    }
+    if (!initialised) {
         opened.error = std::string(noDisplay) + " (" + SDL_GetError() + ").";
         return opened;
     }
@@ -361,28 +368,36 @@ void WindowConsole::PresentFrame() {
     const bool direct = surface->format->BytesPerPixel == 4 && surface->format->Rmask == 0xFF0000 &&
                         surface->format->Gmask == 0x00FF00 && surface->format->Bmask == 0x0000FF;
     const FrameLayout& layout = m.scaler.Layout();
-    if (m.layoutChanged || layout.x + layout.width > surface->w ||
-        layout.y + layout.height > surface->h) {
+    const bool whole = m.layoutChanged || layout.x + layout.width > surface->w ||
+                       layout.y + layout.height > surface->h;
+    if (whole) {
         m.scaler.SetLayout(ChooseFrameLayout(surface->w, surface->h));
         SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
         if (!direct) m.converted.assign(static_cast<std::size_t>(surface->w) * surface->h, 0);
     }
     ComposeFrame(GetCanvas(), GetText(), m.frame.data(), kFrameWidth);
     DrawKeyBar(*this, m.frame.data() + kFrameWidth * Canvas::kHeight, kFrameWidth);
+    FrameScaler::Rows rows;
     if (direct) {
         SDL_LockSurface(surface);
-        m.scaler.Scale(m.frame.data(), static_cast<std::uint32_t*>(surface->pixels),
-                       surface->pitch / 4);
+        rows = m.scaler.Scale(m.frame.data(), static_cast<std::uint32_t*>(surface->pixels),
+                              surface->pitch / 4);
         SDL_UnlockSurface(surface);
     } else {
-        m.scaler.Scale(m.frame.data(), m.converted.data(), surface->w);
+        rows = m.scaler.Scale(m.frame.data(), m.converted.data(), surface->w);
         SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
             m.converted.data(), surface->w, surface->h, 32, surface->w * 4,
             SDL_PIXELFORMAT_ARGB8888);
         SDL_BlitSurface(source, nullptr, surface, nullptr);
         SDL_FreeSurface(source);
     }
-    SDL_UpdateWindowSurface(m.window);
+    if (whole) {
+        SDL_UpdateWindowSurface(m.window);
+    } else if (!rows.Empty()) {
+        const SDL_Rect changed{m.scaler.Layout().x, rows.first, m.scaler.Layout().width,
+                               rows.end - rows.first};
+        SDL_UpdateWindowSurfaceRects(m.window, &changed, 1);
+    }
     m.layoutChanged = false;
     if (ScreenChanged() && Turn() > 0) m.programFrameShown = true;
     MarkScreenShown();
