@@ -61,14 +61,14 @@ bench: build
 	SDL_AUDIODRIVER=dummy xvfb-run -a ./$(BUILD)/bench/tamatsuki_window_figures ./$(BUILD)/app/tamatsuki
 
 # The page in one folder, build-web/, for any static file server.
-web: web-deps
+web: web-deps build
 	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(EMSCRIPTEN_BUILD) -DCMAKE_BUILD_TYPE=Release \
 	  -DTAMATSUKI_WEB_OUTPUT=$(CURDIR)/$(WEB_SITE)
 	$(EMSCRIPTEN_ENV) cmake --build $(EMSCRIPTEN_BUILD) -j $(JOBS)
+	web/finish_site.sh $(WEB_SITE) ./$(BUILD)/app/tamatsuki-icon
 
 serve: web
-	@echo "Serving the page at http://127.0.0.1:8000/ (Ctrl-C to stop)"
-	python3 -m http.server 8000 --bind 127.0.0.1 --directory $(WEB_SITE)
+	python3 web/serve.py $(WEB_SITE) 8000
 
 package: build
 	cd $(BUILD) && cpack -G DEB

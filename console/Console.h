@@ -149,7 +149,7 @@ class Console {
     std::array<std::string, kFunctionKeys> labels_{};
     std::uint8_t colour_ = 7;
     float originX_ = 0, originY_ = 0, scaleX_ = 1, scaleY_ = 1;
-    bool screenChanged_ = true;
+    bool screenChanged_ = false;  // nothing to show before the program draws
     std::function<void(Operation)> hook_;
 };
 

@@ -15,13 +15,12 @@ namespace {
 
 constexpr int kFrameHeight = Canvas::kHeight + kKeyBarHeight;
 
-// The page's script (web/index.html) keeps the input in Module.tamatsukiInput;
-// the program takes it from there, since the page may not call into the
+// The page's script (web/index.html) keeps the input; the program takes it
+// from there one item at a time, since the page may not call into the
 // program while it is suspended in a sleep.
 EM_JS(int, web_next_input, (char* text, int capacity), {
-    const queue = Module.tamatsukiInput;
-    if (!queue || queue.length == 0) return -1;
-    const item = queue.shift();
+    const item = Module.tamatsukiTakeInput();
+    if (!item) return -1;
     if (item.functionKey) return item.functionKey;
     stringToUTF8(item.text, text, capacity);
     return 0;
@@ -42,7 +41,6 @@ WebConsole::WebConsole() : frame_(Canvas::kWidth * kFrameHeight) {
 }
 
 void WebConsole::Run(const std::function<void(Console&)>& program) {
-    Present();
     try {
         program(*this);
     } catch (const ProgramEnd&) {}
@@ -68,7 +66,8 @@ void WebConsole::TakeInput() {
 void WebConsole::Periodic() {
     TakeInput();
     const double now = emscripten_get_now();
-    if (ScreenChanged() && now - lastPresent_ >= 15) Present();
+    // The first frame at once; after it, one a display frame at most.
+    if (ScreenChanged() && (!framePresented_ || now - lastPresent_ >= 15)) Present();
     auto wait = pacer_.WaitAt(Turn(), Pacer::Clock::now());
     const double waitMs = std::chrono::duration<double, std::milli>(wait).count();
     if (waitMs >= 4 || now - lastYield_ >= 16) {
@@ -85,6 +84,7 @@ void WebConsole::Present() {
     for (std::uint32_t& p : frame_) p = (p & 0xFF00FF00u) | (p >> 16 & 0xFF) | (p & 0xFF) << 16;
     web_present(frame_.data(), Canvas::kWidth, kFrameHeight);
     MarkScreenShown();
+    framePresented_ = true;
     lastPresent_ = emscripten_get_now();
 }
 

@@ -31,6 +31,7 @@ class WebConsole : public Console {
     Pacer pacer_;
     double lastYield_ = 0;
     double lastPresent_ = 0;
+    bool framePresented_ = false;
     std::vector<std::uint32_t> frame_;
 };
 
