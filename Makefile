@@ -3,7 +3,7 @@
 #   make test   installs what is missing, builds, runs every test
 # and, around them: make bench, make web, make serve, make package, make install.
 PACKAGES := build-essential cmake pkg-config libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev \
-            libpng-dev libx11-dev unifont xvfb xauth procps openbox x11-utils
+            libpng-dev libx11-dev libcairo2-dev libpango1.0-dev fonts-ipaexfont-gothic poppler-utils unifont xvfb xauth procps openbox x11-utils
 WEB_PACKAGES := emscripten chromium python3
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 BUILD := build

@@ -55,7 +55,8 @@ void BM_ScaleWholeFrame(benchmark::State& state) {
     console::HeadlessConsole con;
     con.Run([](console::Console& c) { simulation::Simulation(c).Entry(); });
     std::vector<std::uint32_t> screens[2];
-    for (auto& frame : screens) frame.assign(console::kFrameWidth * console::kFrameHeight, 0xFF000000);
+    for (auto& frame : screens)
+        frame.assign(console::kFrameWidth * console::kFrameHeight, 0xFF000000);
     console::ComposeFrame(con.GetCanvas(), con.GetText(), screens[0].data(), console::kFrameWidth);
     std::vector<std::uint32_t> window(static_cast<std::size_t>(width) * height);
     console::FrameScaler scaler;
@@ -67,7 +68,10 @@ void BM_ScaleWholeFrame(benchmark::State& state) {
     }
     state.counters["wholeScale"] = scaler.Layout().wholeScale;
 }
-BENCHMARK(BM_ScaleWholeFrame)->Args({1280, 840})->Args({1366, 768})->Args({1920, 1080})
+BENCHMARK(BM_ScaleWholeFrame)
+    ->Args({1280, 840})
+    ->Args({1366, 768})
+    ->Args({1920, 1080})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

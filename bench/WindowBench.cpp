@@ -32,7 +32,8 @@ void PresentWholeChanges(benchmark::State& state, int width, int height) {
     window->PresentFrame();
     int colour = 0;
     for (auto _ : state) {
-        window->Line(0, 0, 639, 399, static_cast<float>(++colour % 16), console::LineKind::FilledBox);
+        window->Line(0, 0, 639, 399, static_cast<float>(++colour % 16),
+                     console::LineKind::FilledBox);
         window->PresentFrame();
     }
     state.counters["wholeScale"] = window->WindowGeometry().wholeScale;
@@ -55,7 +56,8 @@ void BM_WindowPresentBallStepAtAFraction(benchmark::State& state) {
     window->PresentFrame();
     int x = 43, y = 367;
     for (auto _ : state) {
-        window->Circle(static_cast<float>(x), static_cast<float>(y), 2, 5, console::CircleMode::Draw);
+        window->Circle(static_cast<float>(x), static_cast<float>(y), 2, 5,
+                       console::CircleMode::Draw);
         window->PresentFrame();
         x = x >= 300 ? 43 : x + 3;
         y = y <= 110 ? 367 : y - 3;

@@ -371,7 +371,8 @@ double StartScreenSeenFromOutside(const char* program) {
         XGetWindowAttributes(display, window, &attributes);
         const int scale = std::max(1, attributes.width / 640);
         // The table's outer border, bottom-left.
-        XImage* image = XGetImage(display, window, 35 * scale, 375 * scale, 1, 1, AllPlanes, ZPixmap);
+        XImage* image =
+            XGetImage(display, window, 35 * scale, 375 * scale, 1, 1, AllPlanes, ZPixmap);
         if (image) {
             if ((XGetPixel(image, 0, 0) & 0xFFFFFF) == border)
                 seen = Milliseconds(Clock::now() - start);
@@ -391,7 +392,8 @@ int main(int argc, char** argv) {
     std::vector<double> startScreenMs;
     if (argc > 1)
         for (int i = 0; i < 7; ++i)
-            if (double ms = StartScreenSeenFromOutside(argv[1]); ms >= 0) startScreenMs.push_back(ms);
+            if (double ms = StartScreenSeenFromOutside(argv[1]); ms >= 0)
+                startScreenMs.push_back(ms);
     const auto start = Clock::now();
     auto opened = console::WindowConsole::Open("玉突きシミュレーション");
     if (!opened.console) {

@@ -32,8 +32,7 @@ void FrameScaler::MakeTaps(int source, int target, std::vector<Taps>& taps) {
         int largest = 0;
         for (int k = 0; k < tap.count; ++k) {
             const long long i = tap.first + k;
-            const long long overlap =
-                std::min(high, (i + 1) * target) - std::max(low, i * target);
+            const long long overlap = std::min(high, (i + 1) * target) - std::max(low, i * target);
             const auto weight = static_cast<std::uint32_t>(overlap * 256 / source);
             weights_.push_back(weight);
             total += weight;
@@ -53,8 +52,7 @@ void FrameScaler::MakeTaps(int source, int target, std::vector<Taps>& taps) {
     }
 }
 
-FrameScaler::Rows FrameScaler::Scale(const std::uint32_t* frame, std::uint32_t* target,
-                                     int pitch) {
+FrameScaler::Rows FrameScaler::Scale(const std::uint32_t* frame, std::uint32_t* target, int pitch) {
     if (layout_.Empty()) return {};
     constexpr std::size_t kRow = kFrameWidth * sizeof(std::uint32_t);
     int first = 0, end = kFrameHeight;
@@ -127,7 +125,8 @@ void BlendRows(const std::uint32_t* above, const std::uint32_t* below, std::uint
     auto* __restrict o = reinterpret_cast<std::uint8_t*>(out);
     const auto wa = static_cast<std::uint16_t>(w0), wb = static_cast<std::uint16_t>(w1);
     for (int i = 0; i < 4 * width; ++i)
-        o[i] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(a[i] * wa + b[i] * wb + 128) >> 8);
+        o[i] =
+            static_cast<std::uint8_t>(static_cast<std::uint16_t>(a[i] * wa + b[i] * wb + 128) >> 8);
 }
 
 }  // namespace
@@ -161,7 +160,8 @@ FrameScaler::Rows FrameScaler::ScaleFraction(const std::uint32_t* frame, int fir
         written.first = std::min(written.first, y);
         written.end = y + 1;
         std::uint32_t* out = target + static_cast<std::ptrdiff_t>(y) * pitch;
-        const std::uint32_t* above = across_.data() + static_cast<std::ptrdiff_t>(tap.first) * width;
+        const std::uint32_t* above =
+            across_.data() + static_cast<std::ptrdiff_t>(tap.first) * width;
         const std::uint32_t* weight = weights + tap.weights;
         if (tap.count == 2) {  // always, when scaling up
             BlendRows(above, above + width, out, width, weight[0], weight[1]);

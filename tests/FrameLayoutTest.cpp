@@ -27,17 +27,17 @@ struct StartCase {
 TEST(StartPlacement, LargestWholeScaleThatFitsWithItsBorders) {
     const console::WindowBorders none{}, titled{30, 2, 2, 2};
     const StartCase cases[] = {
-        {{0, 0, 1024, 768}, none, 1},     {{0, 0, 1366, 768}, none, 1},
-        {{0, 0, 1366, 740}, titled, 1},   {{0, 0, 1600, 1000}, none, 2},
-        {{0, 0, 1600, 960}, titled, 2},   {{0, 0, 2560, 1440}, none, 3},
-        {{0, 0, 2560, 1400}, titled, 3},  {{0, 0, 1920, 1080}, none, 2},
-        {{0, 0, 1280, 840}, none, 2},     {{0, 0, 1280, 840}, titled, 1},
-        {{0, 0, 800, 600}, titled, 1},    {{0, 0, 320, 240}, none, 1},
+        {{0, 0, 1024, 768}, none, 1},       {{0, 0, 1366, 768}, none, 1},
+        {{0, 0, 1366, 740}, titled, 1},     {{0, 0, 1600, 1000}, none, 2},
+        {{0, 0, 1600, 960}, titled, 2},     {{0, 0, 2560, 1440}, none, 3},
+        {{0, 0, 2560, 1400}, titled, 3},    {{0, 0, 1920, 1080}, none, 2},
+        {{0, 0, 1280, 840}, none, 2},       {{0, 0, 1280, 840}, titled, 1},
+        {{0, 0, 800, 600}, titled, 1},      {{0, 0, 320, 240}, none, 1},
         {{1366, 0, 1920, 1050}, titled, 2},
     };
     for (const StartCase& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.usable.width << " x " << c.usable.height
-                                          << " borders " << c.borders.top);
+        SCOPED_TRACE(::testing::Message()
+                     << c.usable.width << " x " << c.usable.height << " borders " << c.borders.top);
         const auto placed = ChooseStartPlacement(c.usable, c.borders);
         EXPECT_EQ(placed.scale, c.scale);
         EXPECT_EQ(placed.width, kFrameWidth * c.scale);
@@ -66,11 +66,20 @@ struct LayoutCase {
 
 TEST(FrameLayout, WholeScaleWhereItFillsTheRoomAFractionWhereNot) {
     const LayoutCase cases[] = {
-        {640, 420, 1, 640, 420},      {1280, 840, 2, 1280, 840},   {1920, 1000, 2, 1280, 840},
-        {2560, 1440, 3, 1920, 1260},  {1920, 1080, 2, 1280, 840},  {700, 1200, 1, 640, 420},
-        {1366, 768, 0, 1170, 768},    {1024, 768, 0, 1024, 672},   {1280, 800, 0, 1219, 800},
-        {638, 420, 0, 638, 419},      {640, 419, 0, 638, 419},     {320, 210, 0, 320, 210},
-        {1, 1, 0, 1, 1},              {5000, 1, 0, 2, 1},
+        {640, 420, 1, 640, 420},
+        {1280, 840, 2, 1280, 840},
+        {1920, 1000, 2, 1280, 840},
+        {2560, 1440, 3, 1920, 1260},
+        {1920, 1080, 2, 1280, 840},
+        {700, 1200, 1, 640, 420},
+        {1366, 768, 0, 1170, 768},
+        {1024, 768, 0, 1024, 672},
+        {1280, 800, 0, 1219, 800},
+        {638, 420, 0, 638, 419},
+        {640, 419, 0, 638, 419},
+        {320, 210, 0, 320, 210},
+        {1, 1, 0, 1, 1},
+        {5000, 1, 0, 2, 1},
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.windowWidth << " x " << c.windowHeight);
@@ -89,9 +98,12 @@ TEST(FrameLayout, WindowPixelsMapBackToTheFramePixelUnderThem) {
         int windowWidth, windowHeight, windowX, windowY, frameX, frameY;
     };
     const Case cases[] = {
-        {1280, 840, 0, 0, 0, 0},         {1280, 840, 1279, 839, 639, 419},
-        {1920, 1000, 320, 80, 0, 0},     {1920, 1000, 320 + 1279, 80 + 839, 639, 419},
-        {1366, 768, 98, 0, 0, 0},        {1366, 768, 98 + 1169, 767, 639, 419},
+        {1280, 840, 0, 0, 0, 0},
+        {1280, 840, 1279, 839, 639, 419},
+        {1920, 1000, 320, 80, 0, 0},
+        {1920, 1000, 320 + 1279, 80 + 839, 639, 419},
+        {1366, 768, 98, 0, 0, 0},
+        {1366, 768, 98 + 1169, 767, 639, 419},
         {1366, 768, 98 + 585, 384, 320, 210},
     };
     for (const Case& c : cases) {
@@ -128,7 +140,7 @@ std::vector<std::uint32_t> Checkerboard() {
 
 TEST(FrameScaler, WritesOnlyInsideItsRectangleAtEverySize) {
     const auto frame = Checkerboard();
-    const int sizes[][2] = {{1, 1},     {2, 1},    {1, 500},   {639, 419}, {640, 420},
+    const int sizes[][2] = {{1, 1},      {2, 1},      {1, 500},     {639, 419}, {640, 420},
                             {1366, 768}, {1281, 841}, {1920, 1000}, {3, 700}};
     for (const auto& size : sizes) {
         SCOPED_TRACE(::testing::Message() << size[0] << " x " << size[1]);

@@ -150,8 +150,8 @@ void PreferSoundServers() {
         soundCard = c != EOF && c != '-';  // "--- no soundcards ---"
         std::fclose(cards);
     }
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, soundCard ? "pipewire,pulseaudio,alsa,sndio"
-                                                : "pipewire,pulseaudio");
+    SDL_SetHint(SDL_HINT_AUDIODRIVER,
+                soundCard ? "pipewire,pulseaudio,alsa,sndio" : "pipewire,pulseaudio");
 }
 
 WindowPlacement StartPlacement(SDL_Window* window) {
@@ -176,7 +176,8 @@ WindowConsole::Opened WindowConsole::Open(const std::string& caption) {
     if (!userChoseDriver) {
         const char* drivers = SessionVideoDrivers();
         if (!drivers) {
-            opened.error = std::string(noDisplay) + " (neither DISPLAY nor WAYLAND_DISPLAY is set).";
+            opened.error =
+                std::string(noDisplay) + " (neither DISPLAY nor WAYLAND_DISPLAY is set).";
             return opened;
         }
         SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers);
@@ -202,9 +203,9 @@ WindowConsole::Opened WindowConsole::Open(const std::string& caption) {
         return opened;
     }
     auto impl = std::make_unique<Impl>();
-    impl->window = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    kFrameWidth, kFrameHeight,
-                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+    impl->window =
+        SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         kFrameWidth, kFrameHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
     if (!impl->window) {
         opened.error = std::string("Cannot open a window (") + SDL_GetError() + ").";
         SDL_Quit();
@@ -385,9 +386,9 @@ void WindowConsole::PresentFrame() {
         SDL_UnlockSurface(surface);
     } else {
         rows = m.scaler.Scale(m.frame.data(), m.converted.data(), surface->w);
-        SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
-            m.converted.data(), surface->w, surface->h, 32, surface->w * 4,
-            SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* source =
+            SDL_CreateRGBSurfaceWithFormatFrom(m.converted.data(), surface->w, surface->h, 32,
+                                               surface->w * 4, SDL_PIXELFORMAT_ARGB8888);
         SDL_BlitSurface(source, nullptr, surface, nullptr);
         SDL_FreeSurface(source);
     }

@@ -1,0 +1,132 @@
+#include "Drawing.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace lesson {
+namespace {
+
+void SetColour(cairo_t* cr, const Rgb& c) {
+    cairo_set_source_rgb(cr, c.r, c.g, c.b);
+}
+
+}  // namespace
+
+double DrawText(cairo_t* cr, const std::string& text, double x, double y, double size, Align align,
+                double width, bool bold) {
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    PangoFontDescription* font = pango_font_description_from_string("IPAexGothic");
+    pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
+    if (bold) pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
+    pango_layout_set_font_description(layout, font);
+    pango_font_description_free(font);
+    if (width > 0) {
+        pango_layout_set_width(layout, static_cast<int>(width * PANGO_SCALE));
+        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+        pango_layout_set_alignment(layout, align == Align::Centre  ? PANGO_ALIGN_CENTER
+                                           : align == Align::Right ? PANGO_ALIGN_RIGHT
+                                                                   : PANGO_ALIGN_LEFT);
+    }
+    pango_layout_set_text(layout, text.c_str(), -1);
+    int w = 0, h = 0;
+    pango_layout_get_size(layout, &w, &h);
+    double left = x;
+    if (width <= 0 && align == Align::Centre) left -= w / 2.0 / PANGO_SCALE;
+    if (width <= 0 && align == Align::Right) left -= static_cast<double>(w) / PANGO_SCALE;
+    cairo_move_to(cr, left, y);
+    pango_cairo_show_layout(cr, layout);
+    cairo_new_path(cr);  // or the next arc would start with a line from here
+    g_object_unref(layout);
+    return static_cast<double>(h) / PANGO_SCALE;
+}
+
+void DrawTable(cairo_t* cr, const TableOutcome& t, double left, double top, double cell,
+               Picture picture) {
+    const double width = t.width * cell, height = t.height * cell;
+    auto at = [&](const Point& p) {
+        return std::pair{left + p.x * cell, top + height - p.y * cell};
+    };
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    // The squares, then the table's edge over them.
+    SetColour(cr, kGridLine);
+    cairo_set_line_width(cr, 0.6);
+    for (int i = 1; i < t.width; ++i) {
+        cairo_move_to(cr, left + i * cell, top);
+        cairo_line_to(cr, left + i * cell, top + height);
+    }
+    for (int j = 1; j < t.height; ++j) {
+        cairo_move_to(cr, left, top + j * cell);
+        cairo_line_to(cr, left + width, top + j * cell);
+    }
+    cairo_stroke(cr);
+    SetColour(cr, kInk);
+    cairo_set_line_width(cr, 1.6);
+    cairo_rectangle(cr, left, top, width, height);
+    cairo_stroke(cr);
+
+    // The start corner and an arrow along the first direction.
+    const auto [sx, sy] = at({0, 0});
+    cairo_arc(cr, sx, sy, std::max(2.0, cell * 0.09), 0, 2 * M_PI);
+    cairo_fill(cr);
+    const double reach = cell * 0.62, head = cell * 0.2;
+    const double ex = sx + reach / std::sqrt(2.0), ey = sy - reach / std::sqrt(2.0);
+    cairo_set_line_width(cr, 1.4);
+    cairo_move_to(cr, sx, sy);
+    cairo_line_to(cr, ex, ey);
+    cairo_stroke(cr);
+    cairo_move_to(cr, ex, ey);
+    cairo_line_to(cr, ex - head, ey);
+    cairo_line_to(cr, ex, ey + head);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    if (picture == Picture::Blank) {
+        cairo_restore(cr);
+        return;
+    }
+
+    // The path through the bounce points to the corner.
+    SetColour(cr, kPathColour);
+    cairo_set_line_width(cr, std::max(1.2, cell * 0.07));
+    for (std::size_t k = 0; k < t.turns.size(); ++k) {
+        const auto [x, y] = at(t.turns[k]);
+        if (k == 0)
+            cairo_move_to(cr, x, y);
+        else
+            cairo_line_to(cr, x, y);
+    }
+    cairo_stroke(cr);
+    const double mark = std::max(2.2, cell * 0.12);
+    for (std::size_t k = 0; k < t.bounces.size(); ++k) {
+        const auto [x, y] = at(t.bounces[k].at);
+        SetColour(cr, kPathColour);
+        cairo_arc(cr, x, y, mark, 0, 2 * M_PI);
+        cairo_fill(cr);
+        // The number outside the table, beside its wall.
+        const Wall wall = t.bounces[k].wall;
+        const double size = std::clamp(cell * 0.38, 6.0, 10.0), gap = mark + 1.5;
+        const double nx = wall == Wall::Left ? x - gap : wall == Wall::Right ? x + gap : x;
+        const double ny = wall == Wall::Top      ? y - gap - size * 1.2
+                          : wall == Wall::Bottom ? y + gap
+                                                 : y - size * 0.6;
+        const Align align = wall == Wall::Left    ? Align::Right
+                            : wall == Wall::Right ? Align::Left
+                                                  : Align::Centre;
+        SetColour(cr, kInk);
+        DrawText(cr, std::to_string(k + 1), nx, ny, size, align);
+    }
+    // The corner reached: a ring around a disk.
+    const auto [cx, cy] = at(t.turns.back());
+    SetColour(cr, kCornerColour);
+    cairo_set_line_width(cr, 1.6);
+    cairo_arc(cr, cx, cy, cell * 0.3, 0, 2 * M_PI);
+    cairo_stroke(cr);
+    cairo_arc(cr, cx, cy, cell * 0.14, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+}  // namespace lesson

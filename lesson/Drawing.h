@@ -1,0 +1,37 @@
+// Drawing a table on paper or a slide, with cairo and pango (the text in
+// IPAex Gothic, embedded in the file): its grid of squares, the start corner
+// and the first direction, and for the answers the ball's path, the bounce
+// points numbered in order and the final corner. Lengths are in points.
+#pragma once
+
+#include <cairo.h>
+
+#include <string>
+
+#include "Language.h"
+#include "TableOutcome.h"
+
+namespace lesson {
+
+inline constexpr double kPointsPerMillimetre = 72.0 / 25.4;
+
+struct Rgb {
+    double r, g, b;
+};
+inline constexpr Rgb kInk{0, 0, 0};
+inline constexpr Rgb kGridLine{0.55, 0.55, 0.6};
+inline constexpr Rgb kPathColour{0.85, 0.1, 0.1};
+inline constexpr Rgb kCornerColour{0.1, 0.35, 0.85};
+
+enum class Align { Left, Centre, Right };
+
+// Text with its top at y; returns its height. A width above zero wraps it.
+double DrawText(cairo_t* cr, const std::string& text, double x, double y, double size,
+                Align align = Align::Left, double width = 0, bool bold = false);
+
+enum class Picture { Blank, Answer };
+// The grid's top-left corner at (left, top); cell is a square's side.
+void DrawTable(cairo_t* cr, const TableOutcome& table, double left, double top, double cell,
+               Picture picture);
+
+}  // namespace lesson

@@ -1,0 +1,59 @@
+#include "TableOutcome.h"
+
+#include <numeric>
+#include <set>
+#include <utility>
+
+namespace lesson {
+
+TableOutcome Describe(const TablePath& path) {
+    TableOutcome t;
+    t.width = path.width;
+    t.height = path.height;
+    t.gcd = std::gcd(path.width, path.height);
+    t.lcm = std::lcm(path.width, path.height);
+    t.steps = static_cast<int>(path.positions.size());
+    t.beeps = path.beeps;
+    t.turns.push_back({0, 0});
+    if (path.positions.empty()) return t;
+    const int right = path.width * kUnitsPerSquare, top = path.height * kUnitsPerSquare;
+    for (std::size_t k = 1; k < path.positions.size(); ++k) {
+        const BallPosition& at = path.positions[k - 1];
+        if (path.positions[k].direction == at.direction) continue;
+        const Wall wall = at.y == top     ? Wall::Top
+                          : at.x == right ? Wall::Right
+                          : at.y == 0     ? Wall::Bottom
+                                          : Wall::Left;
+        const Point point{at.x / kUnitsPerSquare, at.y / kUnitsPerSquare};
+        t.bounces.push_back({point, wall});
+        t.turns.push_back(point);
+        (wall == Wall::Top      ? t.top
+         : wall == Wall::Right  ? t.right
+         : wall == Wall::Bottom ? t.bottom
+                                : t.left) += 1;
+    }
+    const BallPosition& last = path.positions.back();
+    t.corner = last.y == top ? (last.x == right ? Corner::TopRight : Corner::TopLeft)
+                             : (last.x == right ? Corner::BottomRight : Corner::BottomLeft);
+    t.turns.push_back({last.x / kUnitsPerSquare, last.y / kUnitsPerSquare});
+    // Every move's midpoint lies inside one square, never on a line.
+    std::set<std::pair<int, int>> crossed;
+    int x = 0, y = 0;
+    for (const BallPosition& p : path.positions) {
+        crossed.insert({(x + p.x) / 2 / kUnitsPerSquare, (y + p.y) / 2 / kUnitsPerSquare});
+        x = p.x;
+        y = p.y;
+    }
+    t.squares = static_cast<int>(crossed.size());
+    return t;
+}
+
+std::vector<TableOutcome> AllSimulatedTables() {
+    std::vector<TableOutcome> tables;
+    for (int width = 1; width <= kLargestSimulated; ++width)
+        for (int height = 1; height <= kLargestSimulated; ++height)
+            tables.push_back(Describe(SimulatedPath(width, height)));
+    return tables;
+}
+
+}  // namespace lesson

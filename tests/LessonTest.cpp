@@ -1,0 +1,124 @@
+// What the lesson says of each table: read off the real simulation up to
+// 9 × 9, from the model beyond; the model held against the simulation; the
+// figures against the pattern's formulas; the answer key's text forms.
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <sstream>
+
+#include "lesson/AnswerKey.h"
+#include "lesson/TableOutcome.h"
+#include "lesson/TablePath.h"
+
+namespace {
+
+using lesson::Corner;
+using lesson::Language;
+using lesson::Wall;
+
+TEST(TablePath, TheModelStepsAsTheSimulationDoesOnEveryTable) {
+    for (int width = 1; width <= 9; ++width)
+        for (int height = 1; height <= 9; ++height) {
+            const lesson::TablePath simulated = lesson::SimulatedPath(width, height);
+            const lesson::TablePath modelled = lesson::ModelPath(width, height);
+            ASSERT_FALSE(simulated.positions.empty()) << width << "x" << height;
+            EXPECT_EQ(modelled.positions, simulated.positions) << width << "x" << height;
+            EXPECT_EQ(modelled.beeps, simulated.beeps) << width << "x" << height;
+        }
+}
+
+// Held against the pattern, on tables from both sources.
+TEST(TableOutcome, FiguresFollowTheGcdAndLcm) {
+    for (int width = 1; width <= lesson::kLargestTable; ++width)
+        for (int height = 1; height <= lesson::kLargestTable; ++height) {
+            if (width > 9 && height > 9 && (width + height) % 3) continue;  // a sample is enough
+            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+            const int g = std::gcd(width, height), a = width / g, b = height / g;
+            const lesson::TableOutcome t = lesson::Describe(lesson::PathOf(width, height));
+            EXPECT_EQ(t.gcd, g);
+            EXPECT_EQ(t.lcm, std::lcm(width, height));
+            EXPECT_EQ(t.steps, 10 * t.lcm - 1);
+            EXPECT_EQ(t.corner,
+                      a % 2 ? (b % 2 ? Corner::TopRight : Corner::TopLeft) : Corner::BottomRight);
+            EXPECT_EQ(static_cast<int>(t.bounces.size()), a + b - 2);
+            EXPECT_EQ(t.right, b / 2);
+            EXPECT_EQ(t.left, (b - 1) / 2);
+            EXPECT_EQ(t.top, a / 2);
+            EXPECT_EQ(t.bottom, (a - 1) / 2);
+            EXPECT_EQ(t.beeps, a + b - 2 + b / 2);
+            EXPECT_EQ(t.squares, t.lcm);
+        }
+}
+
+TEST(TableOutcome, BouncePointsInSquaresFromTheStartCorner) {
+    struct Case {
+        int width, height;
+        std::vector<std::tuple<int, int, Wall>> bounces;
+        std::pair<int, int> end;
+    };
+    const Case cases[] = {
+        {3, 2, {{2, 2, Wall::Top}, {3, 1, Wall::Right}, {2, 0, Wall::Bottom}}, {0, 2}},
+        {1, 1, {}, {1, 1}},
+        {2, 1, {{1, 1, Wall::Top}}, {2, 0}},
+        {12, 8, {{8, 8, Wall::Top}, {12, 4, Wall::Right}, {8, 0, Wall::Bottom}}, {0, 8}},
+    };
+    for (const Case& c : cases) {
+        const lesson::TableOutcome t = lesson::Describe(lesson::PathOf(c.width, c.height));
+        ASSERT_EQ(t.bounces.size(), c.bounces.size()) << c.width << "x" << c.height;
+        for (std::size_t k = 0; k < c.bounces.size(); ++k) {
+            EXPECT_EQ(t.bounces[k].at.x, std::get<0>(c.bounces[k]));
+            EXPECT_EQ(t.bounces[k].at.y, std::get<1>(c.bounces[k]));
+            EXPECT_EQ(t.bounces[k].wall, std::get<2>(c.bounces[k]));
+        }
+        ASSERT_EQ(t.turns.size(), c.bounces.size() + 2);
+        EXPECT_EQ(t.turns.back().x, c.end.first);
+        EXPECT_EQ(t.turns.back().y, c.end.second);
+    }
+}
+
+TEST(AnswerKey, TextInTheTeachersTerms) {
+    const lesson::TableOutcome t = lesson::Describe(lesson::PathOf(3, 2));
+    struct Case {
+        Language language;
+        const char* heading;
+        const char* row;
+        const char* bounce;
+    };
+    const Case cases[] = {
+        {Language::Japanese,
+         "| 横 | 縦 | 最大公約数 | 最小公倍数 | 到着する角 | 跳ね返り回数 | 上 | 右 | 下 | 左 | "
+         "通ったます目 |",
+         "| 3 | 2 | 1 | 6 | 左上 | 3 | 1 | 1 | 1 | 0 | 6 |", "| 1 | (2, 2) | 上の壁 |"},
+        {Language::English,
+         "| width | height | gcd | lcm | corner | bounces | top | right | bottom | left | squares "
+         "crossed |",
+         "| 3 | 2 | 1 | 6 | top left | 3 | 1 | 1 | 1 | 0 | 6 |", "| 3 | (2, 0) | bottom wall |"},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out;
+        lesson::WriteBouncePoints(out, t, c.language);
+        const std::string text = out.str();
+        EXPECT_EQ(text.rfind(c.heading, 0), 0u) << text;
+        EXPECT_NE(text.find(c.row), std::string::npos) << text;
+        EXPECT_NE(text.find(c.bounce), std::string::npos) << text;
+    }
+}
+
+TEST(AnswerKey, CsvKeepsAsciiHeadingsAndARowForEveryTable) {
+    std::ostringstream out;
+    lesson::WriteCsv(out, lesson::AllSimulatedTables());
+    std::istringstream lines(out.str());
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line,
+              "width,height,steps,corner,top,right,bottom,left,beeps,squares,gcd,lcm,bounces");
+    int rows = 0;
+    while (std::getline(lines, line)) {
+        ++rows;
+        EXPECT_EQ(std::count(line.begin(), line.end(), ','), 12) << line;
+        for (unsigned char c : line) EXPECT_LT(c, 0x80) << line;
+    }
+    EXPECT_EQ(rows, 81);
+}
+
+}  // namespace
