@@ -1,9 +1,10 @@
 # Two set-up commands for a fresh Debian machine:
 #   make run    installs what is missing, builds, starts the program
 #   make test   installs what is missing, builds, runs every test
-# and, around them: make bench, make web, make serve, make package, make install.
+# and, around them: make bench, make web, make serve, make package, make install, make uninstall.
 PACKAGES := build-essential cmake pkg-config libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev \
-            libpng-dev libx11-dev libcairo2-dev libpango1.0-dev fonts-ipaexfont-gothic poppler-utils unifont xvfb xauth procps openbox x11-utils
+            libpng-dev libx11-dev libcairo2-dev libpango1.0-dev fonts-ipaexfont-gothic poppler-utils unifont xvfb xauth procps openbox x11-utils \
+            lintian devscripts appstream desktop-file-utils man-db
 WEB_PACKAGES := emscripten chromium python3
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 BUILD := build
@@ -27,7 +28,7 @@ define install_missing
 	fi
 endef
 
-.PHONY: deps web-deps build build-sanitize run test bench web serve package install screenshot clean
+.PHONY: deps web-deps build build-sanitize run test bench web serve package install uninstall screenshot clean
 
 deps:
 	$(call install_missing,$(PACKAGES))
@@ -74,7 +75,12 @@ package: build
 	cd $(BUILD) && cpack -G DEB
 
 install: build
-	cmake --install $(BUILD)
+	$(SUDO) cmake --install $(BUILD)
+
+# Takes out what make install put in place, as its manifest lists it.
+uninstall:
+	@[ -f $(BUILD)/install_manifest.txt ] || { echo "Nothing to uninstall: $(BUILD)/install_manifest.txt is missing."; exit 1; }
+	$(SUDO) xargs -d '\n' rm -fv < $(BUILD)/install_manifest.txt
 
 screenshot: build
 	./$(BUILD)/app/tamatsuki-screenshot docs/start-screen.png
