@@ -2,13 +2,17 @@
 #   make run    installs what is missing, builds, starts the program
 #   make test   installs what is missing, builds, runs every test
 # and, around them: make bench, make web, make serve, make package, make install, make uninstall.
+SHELL := /bin/bash
 PACKAGES := build-essential cmake pkg-config libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev \
             libpng-dev libx11-dev libcairo2-dev libpango1.0-dev fonts-ipaexfont-gothic poppler-utils unifont xvfb xauth procps openbox x11-utils \
-            lintian devscripts appstream desktop-file-utils man-db
+            lintian devscripts appstream desktop-file-utils man-db clang libclang-rt-14-dev
 WEB_PACKAGES := emscripten chromium python3
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 BUILD := build
 SANITIZE_BUILD := build-sanitize
+FUZZ_BUILD := build-fuzz
+FUZZERS := print graphics_text drawing typed_text
+FUZZ_SECONDS := 600
 EMSCRIPTEN_BUILD := build-emscripten
 WEB_SITE := build-web
 JOBS := $(shell nproc)
@@ -28,7 +32,7 @@ define install_missing
 	fi
 endef
 
-.PHONY: deps web-deps build build-sanitize run test bench web serve package install uninstall screenshot clean
+.PHONY: deps web-deps build build-sanitize build-fuzz fuzz-smoke fuzz run test bench web serve package install uninstall screenshot clean
 
 deps:
 	$(call install_missing,$(PACKAGES))
@@ -50,10 +54,35 @@ build-sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAMATSUKI_SANITIZE=ON -DTAMATSUKI_BENCHMARKS=OFF
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 
+# The console's fuzz harnesses, built by clang with libFuzzer, AddressSanitizer
+# and UndefinedBehaviorSanitizer.
+build-fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DTAMATSUKI_FUZZ=ON -DTAMATSUKI_BENCHMARKS=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+# A short, fixed run of each harness over its seed corpus, so that a regression is caught.
+fuzz-smoke: build-fuzz
+	@for f in $(FUZZERS); do \
+	  echo "fuzz: $$f"; \
+	  ./$(FUZZ_BUILD)/tests/fuzz/$${f}_fuzzer -runs=20000 -seed=1 tests/fuzz/corpus/$$f 2>&1 | tail -1; \
+	  [ $${PIPESTATUS[0]} -eq 0 ] || exit 1; \
+	done
+
+# Each harness for FUZZ_SECONDS (ten minutes), two at a time, growing a corpus
+# of its own in $(FUZZ_BUILD)/corpus from the seeds.
+fuzz: build-fuzz
+	@for f in $(FUZZERS); do mkdir -p $(FUZZ_BUILD)/corpus/$$f; done
+	printf '%s\n' $(FUZZERS) | xargs -P 2 -I{} sh -c \
+	  './$(FUZZ_BUILD)/tests/fuzz/{}_fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	     $(FUZZ_BUILD)/corpus/{} tests/fuzz/corpus/{} > $(FUZZ_BUILD)/{}.log 2>&1; \
+	   status=$$?; echo "fuzz {}: exit $$status, $$(grep -o "stat::number_of_executed_units: *[0-9]*" $(FUZZ_BUILD)/{}.log)"; \
+	   exit $$status'
+
 run: build
 	./$(BUILD)/app/tamatsuki
 
-test: build build-sanitize web
+test: build build-sanitize web fuzz-smoke
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(SANITIZER_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 

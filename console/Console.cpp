@@ -1,6 +1,6 @@
 #include "Console.h"
 
-#include <cassert>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -44,20 +44,38 @@ void Console::PressFunctionKey(int key) {
     UpdateDue();
 }
 
-int Console::MapX(float x) const {
-    return static_cast<int>(std::lround((x - originX_) * scaleX_));
-}
-int Console::MapY(float y) const {
-    return static_cast<int>(std::lround((y - originY_) * scaleY_));
+namespace {
+
+// Whatever the program passes, a whole number the drawing can take: NaN is 0,
+// and anything beyond a billion units is as far off the canvas as a billion.
+int Saturate(double value) {
+    constexpr double kFar = 1 << 30;
+    if (std::isnan(value)) return 0;
+    return static_cast<int>(std::lround(std::clamp(value, -kFar, kFar)));
 }
 
+std::uint8_t ColourOf(float colour) {
+    return static_cast<std::uint8_t>(Saturate(colour) & 15);
+}
+
+}  // namespace
+
+int Console::MapX(float x) const {
+    return Saturate((static_cast<double>(x) - originX_) * scaleX_);
+}
+int Console::MapY(float y) const {
+    return Saturate((static_cast<double>(y) - originY_) * scaleY_);
+}
+
+// A mapping that would squeeze the canvas to a point, or is no number, is ignored.
 void Console::SetCoordinates(float x1, float y1, float x2, float y2) {
     Enter(Operation::SetCoordinates);
-    assert(x1 != x2 && y1 != y2);
+    const double width = static_cast<double>(x2) - x1, height = static_cast<double>(y2) - y1;
+    if (!std::isfinite(width) || !std::isfinite(height) || width == 0 || height == 0) return;
     originX_ = x1;
     originY_ = y1;
-    scaleX_ = (Canvas::kWidth - 1) / (x2 - x1);
-    scaleY_ = (Canvas::kHeight - 1) / (y2 - y1);
+    scaleX_ = (Canvas::kWidth - 1) / width;
+    scaleY_ = (Canvas::kHeight - 1) / height;
 }
 
 void Console::ClearScreen() {
@@ -69,12 +87,12 @@ void Console::ClearScreen() {
 
 void Console::SetColor(float colour) {
     Enter(Operation::SetColor);
-    colour_ = static_cast<std::uint8_t>(static_cast<int>(colour) & 15);
+    colour_ = ColourOf(colour);
 }
 
 void Console::Locate(float column, float row) {
     Enter(Operation::Locate);
-    text_.Locate(static_cast<int>(column), static_cast<int>(row));
+    text_.Locate(Saturate(std::trunc(column)), Saturate(std::trunc(row)));
 }
 
 void Console::Print(std::string_view text, LineEnd end) {
@@ -85,7 +103,7 @@ void Console::Print(std::string_view text, LineEnd end) {
 
 void Console::Line(float x1, float y1, float x2, float y2, float colour, LineKind kind, float) {
     Enter(Operation::Line);
-    auto c = static_cast<std::uint8_t>(static_cast<int>(colour) & 15);
+    const std::uint8_t c = ColourOf(colour);
     int ax = MapX(x1), ay = MapY(y1), bx = MapX(x2), by = MapY(y2);
     switch (kind) {
         case LineKind::Line:
@@ -103,24 +121,28 @@ void Console::Line(float x1, float y1, float x2, float y2, float colour, LineKin
 
 void Console::Circle(float x, float y, float radius, float colour, CircleMode mode) {
     Enter(Operation::Circle);
-    auto c = mode == CircleMode::Erase ? std::uint8_t{0}
-                                       : static_cast<std::uint8_t>(static_cast<int>(colour) & 15);
-    canvas_.Disk(MapX(x), MapY(y), static_cast<int>(std::lround(radius * scaleX_)), c);
+    const std::uint8_t c = mode == CircleMode::Erase ? std::uint8_t{0} : ColourOf(colour);
+    canvas_.Disk(MapX(x), MapY(y), Saturate(radius * scaleX_), c);
     screenChanged_ = true;
 }
 
 void Console::DrawText(float x, float y, std::string_view text, float sx, float sy, float colour) {
     Enter(Operation::DrawText);
-    canvas_.Text(MapX(x), MapY(y), text, static_cast<int>(sx), static_cast<int>(sy),
-                 static_cast<std::uint8_t>(static_cast<int>(colour) & 15));
+    canvas_.Text(MapX(x), MapY(y), text, Saturate(std::trunc(sx)), Saturate(std::trunc(sy)),
+                 ColourOf(colour));
     screenChanged_ = true;
 }
 
 void Console::SetKeyLabel(int key, std::string_view label) {
     Enter(Operation::SetKeyLabel);
-    assert(key >= 1 && key <= kFunctionKeys);
+    if (key < 1 || key > kFunctionKeys) return;
     labels_[key - 1] = label;
     screenChanged_ = true;
+}
+
+const std::string& Console::KeyLabel(int key) const {
+    static const std::string kNone;
+    return key >= 1 && key <= kFunctionKeys ? labels_[key - 1] : kNone;
 }
 
 void Console::BindKey(int key, Traps::Handler handler) {

@@ -86,6 +86,9 @@ class Console {
     void Circle(float x, float y, float radius, float colour, CircleMode mode);
     // Graphics text: glyph pixels only, (x, y) its top-left corner.
     void DrawText(float x, float y, std::string_view text, float sx, float sy, float colour);
+    // A key outside 1 to 10 (7 to 10 for traps) is ignored; so are
+    // coordinates that squeeze the canvas to a line. Any other value is taken:
+    // NaN counts as 0, and what lies off the canvas is clipped.
     void SetKeyLabel(int key, std::string_view label);
     void BindKey(int key, Traps::Handler handler);
     void SetKeyTrap(int key, TrapMode mode);
@@ -99,7 +102,8 @@ class Console {
 
     const Canvas& GetCanvas() const { return canvas_; }
     const TextGrid& GetText() const { return text_; }
-    const std::string& KeyLabel(int key) const { return labels_[key - 1]; }
+    // "" for a key that is none of the ten.
+    const std::string& KeyLabel(int key) const;
     std::uint8_t CurrentColour() const { return colour_; }
     std::uint64_t Turn() const { return turn_; }
     const Traps& GetTraps() const { return traps_; }
@@ -148,7 +152,7 @@ class Console {
     Traps traps_;
     std::array<std::string, kFunctionKeys> labels_{};
     std::uint8_t colour_ = 7;
-    float originX_ = 0, originY_ = 0, scaleX_ = 1, scaleY_ = 1;
+    double originX_ = 0, originY_ = 0, scaleX_ = 1, scaleY_ = 1;
     bool screenChanged_ = false;  // nothing to show before the program draws
     std::function<void(Operation)> hook_;
 };

@@ -5,14 +5,14 @@
 namespace console {
 
 void Traps::Bind(int key, Handler handler) {
-    assert(Trappable(key));
+    if (!Trappable(key)) return;
     handlers_[key] = std::move(handler);
 }
 
 // Presses still waiting when their key is disabled are dropped, as a press of
 // a disabled key would be.
 void Traps::SetEnabled(int key, bool enabled) {
-    assert(Trappable(key));
+    if (!Trappable(key)) return;
     enabled_[key] = enabled;
     if (!enabled) std::erase(pending_, key);
 }

@@ -15,6 +15,7 @@ class Traps {
     static constexpr int kFirstKey = 7;
     static constexpr int kLastKey = 10;
 
+    // Keys other than 7 to 10 are ignored.
     void Bind(int key, Handler handler);
     void SetEnabled(int key, bool enabled);
     bool Enabled(int key) const { return Trappable(key) && enabled_[key]; }
