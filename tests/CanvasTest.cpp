@@ -72,17 +72,57 @@ TEST(Canvas, DiskOfRadiusTwoIsFiveByFiveWithoutCorners) {
     EXPECT_TRUE(Lit(canvas).empty());
 }
 
+// What reaches past an edge is drawn up to it, and nothing else is touched.
 TEST(Canvas, EverythingClipsAtTheEdges) {
-    Canvas canvas;
-    canvas.Line(-50, 0, 700, 0, 1);
-    canvas.FilledBox(630, 390, 900, 900, 2);
-    canvas.Disk(0, 399, 2, 3);
-    canvas.BoxOutline(-5, -5, 2000, 2000, 4);
-    canvas.Text(636, 396, console::ToCp932("漢"), 2, 2, 5);
-    EXPECT_EQ(canvas.At(0, 0), 1);
-    EXPECT_EQ(canvas.At(639, 0), 1);
-    EXPECT_EQ(canvas.At(635, 395), 2);
-    EXPECT_EQ(canvas.At(1, 398), 3);
+    auto row = [](int y, int from, int to) {
+        Points points;
+        for (int x = from; x <= to; ++x) points.insert({x, y});
+        return points;
+    };
+    {
+        Canvas canvas;
+        canvas.Line(-50, 0, 700, 0, 1);
+        EXPECT_EQ(Lit(canvas), row(0, 0, 639));
+    }
+    {
+        Canvas canvas;
+        canvas.Line(-2046820352, 5, 2046820352, 5, 1);
+        EXPECT_EQ(Lit(canvas), row(5, 0, 639)) << "a line far past both edges";
+    }
+    {
+        Canvas canvas;
+        canvas.FilledBox(630, 390, 900, 900, 2);
+        Points expected;
+        for (int y = 390; y < 400; ++y)
+            for (int x = 630; x < 640; ++x) expected.insert({x, y});
+        EXPECT_EQ(Lit(canvas), expected);
+    }
+    {
+        Canvas canvas;
+        canvas.Disk(0, 399, 2, 3);
+        const Points expected{{0, 397}, {1, 397}, {0, 398}, {1, 398}, {2, 398}, {0, 399}, {1, 399}, {2, 399}};
+        EXPECT_EQ(Lit(canvas), expected);
+    }
+    {
+        Canvas canvas;
+        canvas.BoxOutline(-5, -5, 2000, 2000, 4);
+        EXPECT_TRUE(Lit(canvas).empty()) << "all four edges lie off the canvas";
+        canvas.BoxOutline(-5, 10, 2000, 20, 4);
+        Points expected = row(10, 0, 639);
+        expected.merge(row(20, 0, 639));
+        EXPECT_EQ(Lit(canvas), expected);
+    }
+    {
+        // A glyph over the bottom-right corner keeps the part that stands on the canvas.
+        Canvas whole, clipped;
+        whole.Text(0, 0, console::ToCp932("■"), 2, 2, 5);
+        clipped.Text(620, 370, console::ToCp932("■"), 2, 2, 5);
+        Points expected;
+        for (auto [x, y] : Lit(whole))
+            if (x < 20 && y < 30) expected.insert({620 + x, 370 + y});
+        ASSERT_FALSE(expected.empty());
+        EXPECT_EQ(Lit(clipped), expected);
+    }
 }
 
 TEST(Canvas, TextDrawsGlyphPixelsOnlyAtItsScale) {
