@@ -100,7 +100,8 @@ TEST(Canvas, EverythingClipsAtTheEdges) {
     {
         Canvas canvas;
         canvas.Disk(0, 399, 2, 3);
-        const Points expected{{0, 397}, {1, 397}, {0, 398}, {1, 398}, {2, 398}, {0, 399}, {1, 399}, {2, 399}};
+        const Points expected{{0, 397}, {1, 397}, {0, 398}, {1, 398},
+                              {2, 398}, {0, 399}, {1, 399}, {2, 399}};
         EXPECT_EQ(Lit(canvas), expected);
     }
     {

@@ -21,7 +21,8 @@ struct Pressable : HeadlessConsole {
 };
 
 TEST(ConsoleValues, KeysOutsideTheTenChangeNothing) {
-    for (int key : {0, -1, 11, 100, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+    for (int key :
+         {0, -1, 11, 100, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
         Pressable con;
         int ran = 0;
         con.Run([&](Console& c) {
@@ -65,12 +66,11 @@ TEST(ConsoleValues, FloatsBeyondAnyIntAreSaturated) {
     const Case cases[] = {
         {"a line across, ends far beyond int",
          [](Console& c) { c.Line(-1e30f, 200, 1e30f, 200, 15, console::LineKind::Line); }, 640},
-        {"a line of infinite ends", [](Console& c) {
-             c.Line(-kInfinity, 10, kInfinity, 10, 15, console::LineKind::Line);
-         }, 640},
-        {"a line with a NaN end stops at 0", [](Console& c) {
-             c.Line(kNaN, 0, 9, 0, 15, console::LineKind::Line);
-         }, 10},
+        {"a line of infinite ends",
+         [](Console& c) { c.Line(-kInfinity, 10, kInfinity, 10, 15, console::LineKind::Line); },
+         640},
+        {"a line with a NaN end stops at 0",
+         [](Console& c) { c.Line(kNaN, 0, 9, 0, 15, console::LineKind::Line); }, 10},
         {"a disk of radius 1e30 covers the canvas",
          [](Console& c) { c.Circle(320, 200, 1e30f, 15, console::CircleMode::Draw); },
          Canvas::kWidth * Canvas::kHeight},
@@ -78,9 +78,11 @@ TEST(ConsoleValues, FloatsBeyondAnyIntAreSaturated) {
          [](Console& c) { c.Circle(-3e9f, 5e9f, 1e6f, 15, console::CircleMode::Draw); }, 0},
         {"a disk of NaN radius is a point",
          [](Console& c) { c.Circle(10, 10, kNaN, 15, console::CircleMode::Draw); }, 1},
-        {"a filled box of infinite corners covers the canvas", [](Console& c) {
+        {"a filled box of infinite corners covers the canvas",
+         [](Console& c) {
              c.Line(-kInfinity, -kInfinity, kInfinity, kInfinity, 15, console::LineKind::FilledBox);
-         }, Canvas::kWidth * Canvas::kHeight},
+         },
+         Canvas::kWidth * Canvas::kHeight},
         {"text at a huge scale is clipped",
          [](Console& c) { c.DrawText(0, 0, "|", 1e30f, 1e30f, 15); }, -1},
         {"text at a NaN scale draws nothing",

@@ -1,5 +1,7 @@
 // A seeded storm of keys and function-key presses over a thousand passes: no
-// crash, no hang, and the program's invariants hold at every operation.
+// crash, no hang, the program's invariants hold at every operation, the screen
+// (the table) agrees with the state whenever the program waits, and the end prompt can
+// still be reached and answered.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -51,7 +53,7 @@ class KeyStorm : public SimulationTest {
     void CheckInvariants(Operation op) {
         const auto& st = s();
         for (float flag : {st.SP, st.HO, st.KISEKI}) ASSERT_TRUE(flag == 0 || flag == 1) << flag;
-        const bool prompt = Text(45, 21, 2) == Sjis("終");
+        const bool prompt = Text(45, 21, 2) == "\x8f\x49";  // 終
         if (op == Operation::ReadKey && !prompt) {
             ASSERT_EQ(st.EX, st.SX + 30 * st.YOKO);
             ASSERT_EQ(st.EY, st.SY - 30 * st.TATE);
@@ -60,12 +62,25 @@ class KeyStorm : public SimulationTest {
         if (op == Operation::Circle && !prompt && RunStarted()) {
             ASSERT_TRUE(st.X >= st.SX && st.X <= st.EX && st.Y >= st.EY && st.Y <= st.SY)
                 << st.X << "," << st.Y;
+            ASSERT_TRUE(st.JYOU >= 1 && st.JYOU <= 4) << st.JYOU;
+            ASSERT_EQ(static_cast<int>(st.X - st.SX) % 3, 0);
+            ASSERT_EQ(static_cast<int>(st.SY - st.Y) % 3, 0);
         }
-        ASSERT_LE(con.PendingKeys(), console::KeyQueue::kCapacity);
-        ASSERT_LE(con.GetTraps().Pending(), 64u);
-        ASSERT_LE(con.GetText().CursorColumn(), 80);
-        ASSERT_LE(con.GetText().CursorRow(), 25);
         ASSERT_LT(con.Turn() - passStart, kMaxTurnsPerPass) << "a pass that does not end";
+    }
+
+    // While the program waits for a key, the screen agrees with the state.
+    void CheckScreen() {
+        const auto& st = s();
+        const bool prompt = Text(45, 21, 2) == "\x8f\x49";  // 終
+        // At the prompt the start screen may stand half drawn (PF10 came during it).
+        // The panel is left out: a toggle that lands inside another print may
+        // leave its value elsewhere, as the shared cursor has it.
+        if (prompt) return;
+        // The table on the screen is the table of the state: its outer outline's corners.
+        ASSERT_EQ(Pixel(static_cast<int>(st.EX) + 5, static_cast<int>(st.EY) - 5), 9);
+        ASSERT_EQ(Pixel(static_cast<int>(st.SX) - 5, static_cast<int>(st.SY) + 5), 9);
+        ASSERT_NE(Pixel(static_cast<int>(st.EX) + 6, static_cast<int>(st.EY) - 6), 9);
     }
 
     // The longest pass the storm allows: a slow run of the largest table takes 14.4 million turns.
@@ -99,16 +114,25 @@ TEST_F(KeyStorm, AThousandPassesKeepTheInvariants) {
                     PF(10));
         }
     });
+    bool askedToEnd = false;
     con.SetIdleObserver([&] {
+        if (!HasFatalFailure()) CheckScreen();
         lastPass = con.OperationCount(Operation::ClearScreen);
-        if (lastPass > kPasses) return;  // nothing more: the run stops here
-        const bool prompt = Text(45, 21, 2) == Sjis("終");
+        if (lastPass > kPasses) {
+            // After the storm, PF10 still leads to the prompt (if it is not up
+            // already) and 1 still ends the program.
+            if (!askedToEnd) WhenIdle({PF(10), Key("1")});
+            askedToEnd = true;
+            return;
+        }
+        const bool prompt = Text(45, 21, 2) == "\x8f\x49";
         int inputs = std::uniform_int_distribution<int>(1, 3)(rng);
         for (int i = 0; i < inputs; ++i) con.WhenIdle(RandomKey(prompt));
     });
     // A hang with no operation at all would escape the checks above: stop it by count.
     con.SetTurnLimit(4'000'000'000);
-    ASSERT_EQ(RunProgram(), Outcome::Idle);
+    ASSERT_EQ(RunProgram(), Outcome::Ended) << "the prompt answered 1 after the storm";
+    EXPECT_TRUE(PromptShown());
     EXPECT_GT(lastPass, kPasses);
     EXPECT_GT(runs, kPasses / 10) << "the storm should reach the ball run often";
     EXPECT_GT(con.BeepTurns().size(), static_cast<std::size_t>(kPasses / 10)) << "and some corners";

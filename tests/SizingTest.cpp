@@ -54,8 +54,9 @@ TEST_P(SizingKeys, GiveTheSizeEdgesAndPicture) {
     EXPECT_EQ(s().EY, 370 - 30 * c.tate);
     EXPECT_EQ(Redraws(), static_cast<int>(c.keys.size()))
         << "every arrow key redraws, at a limit too";
-    EXPECT_EQ(s().YokoText, console::Console::DecimalText(static_cast<float>(c.yoko)));
-    EXPECT_EQ(s().TateText, console::Console::DecimalText(static_cast<float>(c.tate)));
+    // A leading blank, as the number texts have when not negative.
+    EXPECT_EQ(s().YokoText, " " + std::to_string(c.yoko));
+    EXPECT_EQ(s().TateText, " " + std::to_string(c.tate));
     ExpectTableArea(ExpectedTable(c.yoko, c.tate, true));
 }
 
@@ -89,8 +90,7 @@ TEST_F(Sizing, WorkedExampleDrawsTheGridLinesAtTheirPlaces) {
     WhenIdle({kRight, kRight, kUp});
     ASSERT_EQ(RunProgram(), Outcome::Idle);
     for (int y = 310; y <= 370; ++y) {
-        EXPECT_EQ(Pixel(70, y), y >= 365 ? Pixel(70, y) : 9)
-            << y;  // the start ball covers its foot
+        EXPECT_EQ(Pixel(70, y), 9) << y;
         EXPECT_EQ(Pixel(100, y), 9) << y;
     }
     for (int x = 46; x <= 130; ++x) EXPECT_EQ(Pixel(x, 340), 9) << x;
