@@ -2,6 +2,7 @@
 // delays, and the trace hidden.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <numeric>
 
 #include "SimulationHarness.h"
@@ -194,6 +195,75 @@ TEST_F(BallRun, ShownTraceKeepsEveryDisk) {
     EXPECT_EQ(run.Pixel(43, 367), 5) << "the start ball";
     EXPECT_EQ(run.Text(50, 16, 8), "12:00:00") << "the start time";
     EXPECT_EQ(run.con.GetText().Cell(50, 16).colour, 7);
+}
+
+}  // namespace
+
+namespace {
+
+// The first two bounces of the long tables, by hand: ten steps a cell.
+TEST_F(BallRun, FirstBouncesOfTheLongTables) {
+    struct Case {
+        int yoko, tate;
+        std::array<float, 5> first, second;  // after steps, x, y, from, to
+    };
+    const Case cases[] = {
+        {9, 1, {9, 70, 340, 1, 2}, {19, 100, 370, 2, 1}},
+        {1, 9, {9, 70, 340, 1, 4}, {19, 40, 310, 4, 1}},
+        {9, 8, {79, 280, 130, 1, 2}, {89, 310, 160, 2, 3}},
+        {8, 9, {79, 280, 130, 1, 4}, {89, 250, 100, 4, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.yoko) + "x" + std::to_string(c.tate));
+        RecordedRun table;
+        table.RunTable(c.yoko, c.tate);
+        const auto bounces = table.Bounces();
+        ASSERT_GE(bounces.size(), 2u);
+        for (int i = 0; i < 2; ++i) {
+            const auto& expected = i == 0 ? c.first : c.second;
+            EXPECT_EQ(bounces[i].afterSteps, expected[0]) << i;
+            EXPECT_EQ(bounces[i].x, expected[1]) << i;
+            EXPECT_EQ(bounces[i].y, expected[2]) << i;
+            EXPECT_EQ(bounces[i].from, expected[3]) << i;
+            EXPECT_EQ(bounces[i].to, expected[4]) << i;
+        }
+    }
+}
+
+// Trace hidden, speed fast: in the middle of each main delay no disk stands
+// anywhere, not even the one just drawn. A press of PF8 (which only rewrites
+// the panel during the run) lets the test look at the screen there.
+TEST_F(BallRun, HiddenTraceShowsNoDiskDuringTheMainDelays) {
+    int looks = 0, steps = 0;
+    run.con.SetObserver([&](Operation op) {
+        if (op == Operation::Circle && run.RunStarted() && !run.con.GetTraps().Running() &&
+            run.s().KISEKI == 1 && ++steps % 4 == 1)
+            // The step's draw: its main delay begins a few turns later and lasts 10,001.
+            run.con.AtTurn(run.con.Turn() + 5000, PF(8));
+        if (op == Operation::Locate && run.con.GetTraps().Running() && run.RunStarted()) {
+            ++looks;
+            for (int y = 90; y <= 380; ++y)
+                for (int x = 30; x <= 320; ++x)
+                    ASSERT_NE(run.Pixel(x, y), 5)
+                        << "a disk at " << x << "," << y << ", look " << looks;
+        }
+    });
+    run.SizeTo(3, 2);
+    run.WhenIdle({PF(9), kReturn});
+    ASSERT_EQ(run.RunProgram(), Outcome::Idle);
+    ASSERT_TRUE(run.PromptShown());
+    EXPECT_GT(looks, 10);
+}
+
+// Return before any arrow key: the start screen has neither the corner marker
+// nor the start ball, and the run draws neither.
+TEST_F(BallRun, ReturnAtOnceLeavesTheCornerAndTheStartBallUndrawn) {
+    run.RunTable(1, 1);
+    ASSERT_FALSE(run.disks.empty());
+    EXPECT_EQ(run.Pixel(40, 370), 0) << "no corner marker";
+    EXPECT_EQ(run.Pixel(41, 367), 0) << "no start ball (its left side)";
+    EXPECT_EQ(run.Pixel(43, 369), 0) << "no start ball (its foot)";
+    EXPECT_EQ(run.Pixel(46, 364), 5) << "the run's first disk";
 }
 
 }  // namespace

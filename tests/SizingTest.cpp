@@ -136,17 +136,81 @@ TEST_F(Sizing, ReturnTypedBehindAnArrowKeyMustBePressedAgain) {
     EXPECT_EQ(con.PendingKeys(), 0u);
 }
 
-TEST_F(Sizing, ReturnAtOnceRunsOnTheStartScreensTable) {
-    con.WhenIdle(kReturn);
-    bool markerAtStart = true;
-    con.SetObserver([&](console::Operation op) {
-        // The first disk of the run is drawn on a table with no corner marker.
-        if (op == console::Operation::Circle && markerAtStart) markerAtStart = Pixel(40, 370) == 5;
-    });
+// Return redraws nothing: the run starts on the table area as it was last
+// drawn, with no corner marker or start ball when no arrow key came before,
+// and with the grid as drawn even when PF8 has switched it off since.
+TEST_F(Sizing, ReturnRunsOnTheTableAsLastDrawn) {
+    struct Case {
+        const char* name;
+        std::vector<HeadlessConsole::Input> keys;
+        console::Canvas expected;
+    };
+    console::Canvas startScreen;
+    for (int l = 3; l <= 5; ++l) startScreen.BoxOutline(40 - l, 370 + l, 70 + l, 340 - l, 9);
+    const Case cases[] = {
+        {"Return at once", {kReturn}, startScreen},
+        {"grid switched off after the last redraw",
+         {kRight, kRight, kUp, PF(8), kReturn},
+         ExpectedTable(3, 2, true)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Program p;
+        for (const auto& key : c.keys) p.con.WhenIdle(key);
+        bool looked = false;
+        p.con.SetObserver([&](console::Operation op) {
+            // The run's first disk, before it is drawn.
+            if (op != console::Operation::Circle || !p.RunStarted() || looked) return;
+            looked = true;
+            for (int y = 65; y <= 380; ++y)
+                for (int x = 0; x <= 320; ++x)
+                    ASSERT_EQ(p.Pixel(x, y), c.expected.At(x, y)) << "at " << x << "," << y;
+        });
+        ASSERT_EQ(p.RunProgram(), Outcome::Idle);
+        EXPECT_TRUE(looked);
+        EXPECT_TRUE(p.PromptShown());
+    }
+}
+
+// PF10 in the sizing loop: the prompt comes up over the table as sized so far.
+TEST_F(Sizing, EndKeyLeavesTheTableAsSized) {
+    WhenIdle({kRight, kRight, kUp, PF(10)});
     ASSERT_EQ(RunProgram(), Outcome::Idle);
-    EXPECT_FALSE(markerAtStart);
-    EXPECT_EQ(s().EX, 70);
-    EXPECT_EQ(s().EY, 340);
+    ASSERT_TRUE(PromptShown());
+    ExpectTableArea(ExpectedTable(3, 2, true));
+}
+
+// During the run PF8 only rewrites the panel: no grid line is drawn or taken
+// away, whichever way the flag goes.
+TEST_F(Sizing, GridKeyDuringTheRunTouchesNoPixelOfTheTable) {
+    for (bool gridShown : {true, false}) {
+        SCOPED_TRACE(gridShown ? "grid shown" : "grid hidden");
+        Program p;
+        if (!gridShown) p.con.WhenIdle(PF(8));
+        p.SizeTo(3, 2);
+        p.con.WhenIdle(kReturn);
+        console::Canvas before;
+        bool inHandler = false;
+        int presses = 0, disks = 0;
+        p.con.SetObserver([&](console::Operation op) {
+            const bool running = p.con.GetTraps().Running();
+            if (running && !inHandler) {
+                inHandler = true;
+                before = p.con.GetCanvas();
+            } else if (!running && inHandler) {
+                // The first operation after the handler: nothing drawn in between.
+                inHandler = false;
+                ++presses;
+                for (int y = 65; y <= 380; ++y)
+                    for (int x = 0; x <= 320; ++x)
+                        ASSERT_EQ(p.Pixel(x, y), before.At(x, y)) << "at " << x << "," << y;
+            }
+            if (op == console::Operation::Circle && p.RunStarted() && !running && ++disks % 7 == 3)
+                p.con.AtTurn(p.con.Turn() + 3000, PF(8));
+        });
+        ASSERT_EQ(p.RunProgram(), Outcome::Idle);
+        EXPECT_GE(presses, 5);
+    }
 }
 
 }  // namespace
