@@ -20,35 +20,35 @@ struct Pressable : HeadlessConsole {
     void Press(int key) { PressFunctionKey(key); }
 };
 
+// Labels the key, binds and enables a handler for it, presses it; how often
+// the handler ran.
+int LabelBindAndPress(Pressable& con, int key) {
+    int ran = 0;
+    con.Run([&](Console& c) {
+        c.SetKeyLabel(key, "label");
+        c.BindKey(key, [&] { ++ran; });
+        c.SetKeyTrap(key, console::TrapMode::On);
+        con.Press(key);
+        for (int i = 0; i < 3; ++i) c.TrapCheckpoint();
+    });
+    return ran;
+}
+
 TEST(ConsoleValues, KeysOutsideTheTenChangeNothing) {
     for (int key :
          {0, -1, 11, 100, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
         Pressable con;
-        int ran = 0;
-        con.Run([&](Console& c) {
-            c.SetKeyLabel(key, "bad");
-            c.BindKey(key, [&] { ++ran; });
-            c.SetKeyTrap(key, console::TrapMode::On);
-            con.Press(key);
-            for (int i = 0; i < 3; ++i) c.TrapCheckpoint();
-        });
+        EXPECT_EQ(LabelBindAndPress(con, key), 0) << key;
         EXPECT_EQ(con.KeyLabel(key), "") << key;
         for (int k = 1; k <= Console::kFunctionKeys; ++k) EXPECT_EQ(con.KeyLabel(k), "") << key;
-        EXPECT_EQ(ran, 0) << key;
     }
     for (int key : {1, 6}) {  // labels, but no traps
         Pressable con;
-        int ran = 0;
-        con.Run([&](Console& c) {
-            c.SetKeyLabel(key, "ok");
-            c.BindKey(key, [&] { ++ran; });
-            c.SetKeyTrap(key, console::TrapMode::On);
-            con.Press(key);
-            c.TrapCheckpoint();
-        });
-        EXPECT_EQ(con.KeyLabel(key), "ok");
-        EXPECT_EQ(ran, 0) << key;
+        EXPECT_EQ(LabelBindAndPress(con, key), 0) << key;
+        EXPECT_EQ(con.KeyLabel(key), "label");
     }
+    Pressable con;
+    EXPECT_EQ(LabelBindAndPress(con, 8), 1) << "a key that is one of the ten works";
 }
 
 int LitPixels(const Canvas& canvas) {
