@@ -3,11 +3,12 @@
 // answer page of 3 × 2 the path through exactly the squares it must cross.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <regex>
 #include <sstream>
+#include <vector>
 
 #include "lesson/Drawing.h"
 #include "lesson/LessonPack.h"
@@ -44,9 +45,9 @@ class LessonPack : public ::testing::Test {
         return file;
     }
     static int Pages(const std::string& file) {
-        std::smatch m;
         const std::string info = Shell("pdfinfo '" + file + "'");
-        return std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(m[1]) : -1;
+        const std::size_t at = info.find("Pages:");
+        return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
     }
     static std::vector<TableOutcome>* every;
 };
@@ -94,13 +95,24 @@ TEST_F(LessonPack, TheWordsAndCountsAreInTheFile) {
                                 "横", "縦", "最大公約数", "最小公倍数", "到着する角",
                                 "跳ね返り回数", "通ったます目", "右上", "左上", "右下"})
         EXPECT_NE(text.find(heading), std::string::npos) << heading;
-    // The answer page's boxes, table by table: corner, bounces, squares.
+    // The answer page's boxes, table by table: each label, then its value.
     const std::string answers = Shell("pdftotext -raw -f 2 -l 2 '" + file + "' -");
-    for (const char* counts :
-         {R"(3 × 2[\s\S]*?到着する角\s*左上\s*跳ね返り回数\s*3\s*通ったます目\s*6\b)",
-          R"(5 × 3[\s\S]*?到着する角\s*右上\s*跳ね返り回数\s*6\s*通ったます目\s*15\b)",
-          R"(12 × 8[\s\S]*?到着する角\s*左上\s*跳ね返り回数\s*3\s*通ったます目\s*24\b)"})
-        EXPECT_TRUE(std::regex_search(answers, std::regex(counts))) << counts << "\n" << answers;
+    struct Counts {
+        const char *table, *corner, *bounces, *squares;
+    };
+    for (const Counts& c : {Counts{"3 × 2", "左上", "3", "6"}, Counts{"5 × 3", "右上", "6", "15"},
+                            Counts{"12 × 8", "左上", "3", "24"}}) {
+        std::istringstream words(answers.substr(std::min(answers.find(c.table), answers.size())));
+        std::vector<std::string> seen;
+        for (std::string word; words >> word && seen.size() < 40;) seen.push_back(word);
+        auto after = [&](const char* label) {
+            auto it = std::find(seen.begin(), seen.end(), label);
+            return it != seen.end() && it + 1 != seen.end() ? *(it + 1) : std::string("(none)");
+        };
+        EXPECT_EQ(after("到着する角"), c.corner) << c.table << "\n" << answers;
+        EXPECT_EQ(after("跳ね返り回数"), c.bounces) << c.table;
+        EXPECT_EQ(after("通ったます目"), c.squares) << c.table;
+    }
     const std::string english = Shell(
         "pdftotext -raw '" + Write(Tables({{3, 2}}), lesson::Language::English, "d.pdf") + "' -");
     for (const char* heading : {"Worksheet", "Answers", "Find the pattern",
