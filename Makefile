@@ -61,11 +61,14 @@ build-fuzz: deps
 	  -DTAMATSUKI_FUZZ=ON -DTAMATSUKI_BENCHMARKS=OFF
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 
-# A short, fixed run of each harness over its seed corpus, so that a regression is caught.
+# A short, fixed run of each harness over its seed corpus, so that a regression is
+# caught; what it finds goes to a scratch folder, never into the seeds.
 fuzz-smoke: build-fuzz
 	@for f in $(FUZZERS); do \
 	  echo "fuzz: $$f"; \
-	  ./$(FUZZ_BUILD)/tests/fuzz/$${f}_fuzzer -runs=20000 -seed=1 tests/fuzz/corpus/$$f 2>&1 | tail -1; \
+	  rm -rf $(FUZZ_BUILD)/smoke/$$f && mkdir -p $(FUZZ_BUILD)/smoke/$$f; \
+	  ./$(FUZZ_BUILD)/tests/fuzz/$${f}_fuzzer -runs=20000 -seed=1 $(FUZZ_BUILD)/smoke/$$f \
+	    tests/fuzz/corpus/$$f 2>&1 | tail -1; \
 	  [ $${PIPESTATUS[0]} -eq 0 ] || exit 1; \
 	done
 

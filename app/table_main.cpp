@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
             std::filesystem::create_directories(svg, failed);
             if (failed)
                 return Fail("cannot make the folder " + svg + " (" + failed.message() + ").", 1);
-            std::string error = lesson::WriteAnswerPictures(svg, chosen, language);
+            std::string error = lesson::WriteAnswerPictures(svg, chosen);
             if (!error.empty()) return Fail(error, 1);
         }
         return 0;

@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Canvas.h"
+#include "KeyBar.h"
+
 namespace console {
+
+static_assert(kFrameWidth == Canvas::kWidth && kFrameHeight == Canvas::kHeight + kKeyBarHeight,
+              "the frame is the canvas over the key bar");
 
 bool FrameLayout::ToFrame(int windowX, int windowY, int& frameX, int& frameY) const {
     if (Empty() || windowX < x || windowY < y || windowX >= x + width || windowY >= y + height)

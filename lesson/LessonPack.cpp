@@ -271,8 +271,8 @@ std::string WriteLessonPack(const std::string& file, const std::vector<TableOutc
     return Finish(surface, file);
 }
 
-std::string WriteAnswerPictures(const std::string& folder, const std::vector<TableOutcome>& tables,
-                                Language) {
+std::string WriteAnswerPictures(const std::string& folder,
+                                const std::vector<TableOutcome>& tables) {
     for (const TableOutcome& t : tables) {
         const double cell = CellFor(t), margin = 12 * kMm;
         const std::string file = folder + "/tamatsuki-" + std::to_string(t.width) + "x" +

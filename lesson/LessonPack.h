@@ -29,7 +29,7 @@ std::vector<PlacedTable> LayOutWorksheets(const std::vector<TableOutcome>& table
 std::string WriteLessonPack(const std::string& file, const std::vector<TableOutcome>& tables,
                             const std::vector<TableOutcome>& everyTable, Language language);
 // One file a table, tamatsuki-WxH.svg, in the folder.
-std::string WriteAnswerPictures(const std::string& folder, const std::vector<TableOutcome>& tables,
-                                Language language);
+// The pictures carry no words, only the size and the bounce numbers.
+std::string WriteAnswerPictures(const std::string& folder, const std::vector<TableOutcome>& tables);
 
 }  // namespace lesson

@@ -7,13 +7,12 @@
 #include <vector>
 
 #include "console/Frame.h"
+#include "console/FrameLayout.h"
 #include "console/KeyBar.h"
 #include "console/TimeOfDay.h"
 
 namespace console {
 namespace {
-
-constexpr int kFrameHeight = Canvas::kHeight + kKeyBarHeight;
 
 // The page's script (web/index.html) keeps the input; the program takes it
 // from there one item at a time, since the page may not call into the
@@ -35,7 +34,7 @@ EM_JS(void, web_ended, (), { Module.tamatsukiEnded(); });
 
 }  // namespace
 
-WebConsole::WebConsole() : frame_(Canvas::kWidth * kFrameHeight) {
+WebConsole::WebConsole() : frame_(kFrameWidth * kFrameHeight) {
     SetPeriodicInterval(1024);
     pacer_.Start(Turn(), Pacer::Clock::now());
 }
@@ -82,7 +81,7 @@ void WebConsole::Present() {
     DrawKeyBar(*this, frame_.data() + Canvas::kWidth * Canvas::kHeight, Canvas::kWidth);
     // ImageData wants the bytes R, G, B, A: swap red and blue of 0xAARRGGBB.
     for (std::uint32_t& p : frame_) p = (p & 0xFF00FF00u) | (p >> 16 & 0xFF) | (p & 0xFF) << 16;
-    web_present(frame_.data(), Canvas::kWidth, kFrameHeight);
+    web_present(frame_.data(), kFrameWidth, kFrameHeight);
     MarkScreenShown();
     framePresented_ = true;
     lastPresent_ = emscripten_get_now();

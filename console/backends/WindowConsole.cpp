@@ -20,8 +20,6 @@
 namespace console {
 namespace {
 
-static_assert(kFrameWidth == Canvas::kWidth && kFrameHeight == Canvas::kHeight + kKeyBarHeight);
-
 // A short tone and the gap after it, queued as one piece so that beeps in a
 // row are heard one after another, never blocking the program.
 class Beeper {
