@@ -5,7 +5,12 @@
 // each Unicode point gets back: the program itself then needs no converter,
 // also where its C library has none for code page 932 (the web build).
 //
-// usage: font_generator JAPANESE.hex GENERAL.hex OUT.cpp
+// Given a file of the program's texts, it keeps only the full-width glyphs and
+// the mapping of the characters in it (the half-width ones all stay): the web
+// page, whose program prints nothing but its own texts, numbers and times,
+// then carries a few kilobytes of font instead of a few hundred.
+//
+// usage: font_generator JAPANESE.hex GENERAL.hex OUT.cpp [TEXTS]
 
 #include <iconv.h>
 
@@ -16,6 +21,7 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -67,6 +73,23 @@ std::optional<char32_t> Cp932ToCodePoint(iconv_t cd, const std::string& bytes) {
     return static_cast<char32_t>(cp);
 }
 
+// Every non-ASCII code point of a UTF-8 file.
+bool LoadCodePoints(const std::string& path, std::set<char32_t>& points) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (std::size_t i = 0; i < text.size();) {
+        auto lead = static_cast<unsigned char>(text[i]);
+        int length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
+        for (int k = 1; k < length && i + k < text.size(); ++k)
+            cp = cp << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        if (cp >= 0x80) points.insert(cp);
+        i += length;
+    }
+    return true;
+}
+
 // 16 bytes of 8-pixel rows for a half-width cell.
 std::vector<std::uint8_t> NarrowRows(const HexGlyph& glyph) {
     if (glyph.width == 8) return glyph.rows;
@@ -111,9 +134,15 @@ void WriteBytes(std::ostream& out, const std::vector<std::uint8_t>& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "usage: font_generator JAPANESE.hex GENERAL.hex OUT.cpp\n";
+    if (argc != 4 && argc != 5) {
+        std::cerr << "usage: font_generator JAPANESE.hex GENERAL.hex OUT.cpp [TEXTS]\n";
         return 2;
+    }
+    const bool subset = argc == 5;
+    std::set<char32_t> wanted;
+    if (subset && !LoadCodePoints(argv[4], wanted)) {
+        std::cerr << "The texts file " << argv[4] << " cannot be read.\n";
+        return 1;
     }
     std::map<char32_t, HexGlyph> glyphs;
     for (int i = 1; i <= 2; ++i) {
@@ -182,6 +211,7 @@ int main(int argc, char** argv) {
             if (trail == 0x7F) continue;
             std::string bytes{static_cast<char>(lead), static_cast<char>(trail)};
             auto cp = Cp932ToCodePoint(cd, bytes);
+            if (cp && subset && !wanted.count(*cp)) continue;
             if (cp) noteCodePoint(*cp);
             if (!cp || !glyphs.count(*cp)) continue;
             WriteBytes(wide, WideRows(glyphs.at(*cp)));
@@ -191,6 +221,13 @@ int main(int argc, char** argv) {
     }
     iconv_close(cd);
     iconv_close(back);
+    for (char32_t cp : wanted) {
+        if (!fromUnicode.count(cp)) {
+            std::cerr << "U+" << std::hex << static_cast<std::uint32_t>(cp)
+                      << " of the texts has no code page 932 character.\n";
+            return 1;
+        }
+    }
     out << "const CodePair kFromUnicode[] = {";
     for (auto [cp, code] : fromUnicode)
         out << '{' << static_cast<std::uint32_t>(cp) << ',' << code << "},";
@@ -205,6 +242,7 @@ int main(int argc, char** argv) {
         std::cerr << "Cannot write " << argv[3] << "\n";
         return 1;
     }
-    std::cout << "font: " << wideCount << " full-width glyphs\n";
+    std::cout << "font: " << wideCount << " full-width glyphs" << (subset ? " (the texts' own)" : "")
+              << "\n";
     return 0;
 }
