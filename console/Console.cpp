@@ -82,6 +82,7 @@ void Console::ClearScreen() {
     Enter(Operation::ClearScreen);
     canvas_.Clear();
     text_.Clear();
+    graphicsTexts_.clear();
     screenChanged_ = true;
 }
 
@@ -114,6 +115,10 @@ void Console::Line(float x1, float y1, float x2, float y2, float colour, LineKin
             break;
         case LineKind::FilledBox:
             canvas_.FilledBox(ax, ay, bx, by, c);
+            std::erase_if(graphicsTexts_, [&](const GraphicsText& g) {
+                return g.x >= std::min(ax, bx) && g.x <= std::max(ax, bx) &&
+                       g.y >= std::min(ay, by) && g.y <= std::max(ay, by);
+            });
             break;
     }
     screenChanged_ = true;
@@ -128,9 +133,16 @@ void Console::Circle(float x, float y, float radius, float colour, CircleMode mo
 
 void Console::DrawText(float x, float y, std::string_view text, float sx, float sy, float colour) {
     Enter(Operation::DrawText);
-    canvas_.Text(MapX(x), MapY(y), text, Saturate(std::trunc(sx)), Saturate(std::trunc(sy)),
-                 ColourOf(colour));
+    const int left = MapX(x), top = MapY(y);
+    const int scaleX = Saturate(std::trunc(sx)), scaleY = Saturate(std::trunc(sy));
+    canvas_.Text(left, top, text, scaleX, scaleY, ColourOf(colour));
     screenChanged_ = true;
+    std::erase_if(graphicsTexts_, [&](const GraphicsText& g) { return g.x == left && g.y == top; });
+    int cells = 0;
+    for (std::size_t pos = 0; pos < text.size(); pos += DecodeCp932(text, pos).length)
+        cells += DecodeCp932(text, pos).width;
+    graphicsTexts_.push_back({left, top, Saturate(left + 8.0 * cells * scaleX),
+                              Saturate(top + 16.0 * scaleY), std::string(text)});
 }
 
 void Console::SetKeyLabel(int key, std::string_view label) {

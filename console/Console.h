@@ -25,6 +25,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Canvas.h"
 #include "KeyQueue.h"
@@ -41,6 +42,14 @@ enum class LineKind { Line, Outline, FilledBox };
 enum class LineEnd { NextRow, Stay };
 enum class TrapMode { Off = 0, On = 1 };
 enum class CircleMode { Draw = -1, Erase = 1 };
+
+// A graphics text as it stands on the canvas: its box in canvas pixels and its
+// code page 932 text, kept until the screen is cleared, a filled box covers its
+// corner, or another text is drawn at the same place.
+struct GraphicsText {
+    int x, y, right, bottom;
+    std::string text;
+};
 
 enum class Operation : std::uint8_t {
     SetCoordinates,
@@ -102,6 +111,7 @@ class Console {
 
     const Canvas& GetCanvas() const { return canvas_; }
     const TextGrid& GetText() const { return text_; }
+    const std::vector<GraphicsText>& GraphicsTexts() const { return graphicsTexts_; }
     // "" for a key that is none of the ten.
     const std::string& KeyLabel(int key) const;
     std::uint8_t CurrentColour() const { return colour_; }
@@ -148,6 +158,7 @@ class Console {
 
     Canvas canvas_;
     TextGrid text_;
+    std::vector<GraphicsText> graphicsTexts_;
     KeyQueue keys_;
     Traps traps_;
     std::array<std::string, kFunctionKeys> labels_{};

@@ -61,7 +61,45 @@ bool Convert(std::string_view utf8, std::string& out) {
     return complete;
 }
 
+void AppendUtf8(char32_t cp, std::string& out) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | cp >> 6);
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | cp >> 12);
+        out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | cp >> 18);
+        out += static_cast<char>(0x80 | (cp >> 12 & 0x3F));
+        out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// The table is sorted by code point; the first of several points that share a
+// code is the one taken back. Screens change seldom, so a scan will do.
+char32_t CodePointOf(std::uint16_t code) {
+    const font_data::CodePair* begin = font_data::kFromUnicode;
+    const font_data::CodePair* end = begin + font_data::kFromUnicodeCount;
+    auto it =
+        std::find_if(begin, end, [code](const font_data::CodePair& p) { return p.code == code; });
+    return it == end ? U'\uFFFD' : it->codePoint;
+}
+
 }  // namespace
+
+std::string Utf8FromCp932(std::string_view cp932) {
+    std::string out;
+    for (std::size_t pos = 0; pos < cp932.size();) {
+        Cp932Char c = DecodeCp932(cp932, pos);
+        AppendUtf8(CodePointOf(c.code), out);
+        pos += c.length;
+    }
+    return out;
+}
 
 std::string ToCp932(std::string_view utf8) {
     std::string out;

@@ -41,4 +41,8 @@ std::string ToCp932(std::string_view utf8);
 // Converts what the keyboard typed; characters outside code page 932 are dropped.
 std::string Cp932FromTypedText(std::string_view utf8);
 
+// Converts code page 932 back to UTF-8, for what is read aloud; a code with no
+// character in the tables becomes U+FFFD.
+std::string Utf8FromCp932(std::string_view cp932);
+
 }  // namespace console

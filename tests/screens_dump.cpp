@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::FILE* file = std::fopen(argv[1], "wb");
-    bool written = file && std::fwrite(frames.data(), sizeof frames[0], frames.size(), file) == frames.size();
+    bool written =
+        file && std::fwrite(frames.data(), sizeof frames[0], frames.size(), file) == frames.size();
     if (!file || std::fclose(file) != 0 || !written) {
         std::fprintf(stderr, "screens_dump: cannot write %s\n", argv[1]);
         return 1;

@@ -242,7 +242,7 @@ int main(int argc, char** argv) {
         std::cerr << "Cannot write " << argv[3] << "\n";
         return 1;
     }
-    std::cout << "font: " << wideCount << " full-width glyphs" << (subset ? " (the texts' own)" : "")
-              << "\n";
+    std::cout << "font: " << wideCount << " full-width glyphs"
+              << (subset ? " (the texts' own)" : "") << "\n";
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "console/Frame.h"
 #include "console/FrameLayout.h"
 #include "console/KeyBar.h"
+#include "console/ScreenWords.h"
 #include "console/TimeOfDay.h"
 
 namespace console {
@@ -29,6 +30,7 @@ EM_JS(void, web_present, (const void* pixels, int width, int height), {
     Module.tamatsukiPresent(HEAPU8.subarray(pixels, pixels + width * height * 4), width, height);
 });
 
+EM_JS(void, web_say, (const char* utf8), { Module.tamatsukiSay(UTF8ToString(utf8)); });
 EM_JS(void, web_beep, (), { Module.tamatsukiBeep(); });
 EM_JS(void, web_ended, (), { Module.tamatsukiEnded(); });
 
@@ -82,6 +84,7 @@ void WebConsole::Present() {
     // ImageData wants the bytes R, G, B, A: swap red and blue of 0xAARRGGBB.
     for (std::uint32_t& p : frame_) p = (p & 0xFF00FF00u) | (p >> 16 & 0xFF) | (p & 0xFF) << 16;
     web_present(frame_.data(), kFrameWidth, kFrameHeight);
+    if (words_.Update(*this)) web_say(words_.NewLines().c_str());
     MarkScreenShown();
     framePresented_ = true;
     lastPresent_ = emscripten_get_now();

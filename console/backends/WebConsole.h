@@ -1,6 +1,7 @@
 // The console in a web page (emscripten): the canvas and the function-key bar
 // drawn into one HTML canvas, keys and clicks queued by the page's script,
-// the beep through Web Audio, and real-time pacing that yields to the browser
+// the beep through Web Audio, what the screen says for a live region that a
+// screen reader follows, and real-time pacing that yields to the browser
 // about once a frame. Built only by em++ (make web).
 #pragma once
 
@@ -10,6 +11,7 @@
 
 #include "console/Console.h"
 #include "console/Pacer.h"
+#include "console/ScreenWords.h"
 
 namespace console {
 
@@ -29,6 +31,7 @@ class WebConsole : public Console {
     void Present();
 
     Pacer pacer_;
+    ScreenWords words_;
     double lastYield_ = 0;
     double lastPresent_ = 0;
     bool framePresented_ = false;
