@@ -1,25 +1,31 @@
 #!/usr/bin/env bash
-# Completes the page's folder after the web build: the manifest and its icons
-# (drawn by the program's own icon drawer), the service worker with a cache
-# named after a hash of this build, and a gzip copy of every text and wasm
-# file for servers that send precompressed files.
+# Completes the page's folder after the web build: the page, the one-file
+# page, the manifest and its icons (drawn by the program's own icon drawer),
+# the service worker with a cache named after a hash of every file of the
+# site, and a gzip copy of every text and wasm file for servers that send
+# precompressed files. It runs on every make web, so a change to any file
+# under web/ reaches the folder.
 #
-# usage: finish_site.sh SITE_FOLDER ICON_TOOL
+# usage: finish_site.sh SITE_FOLDER ICON_TOOL ONE_FILE_PROGRAM_JS
 set -euo pipefail
 site="$1"
 icon_tool="$2"
+one_file_program="$3"
 here="$(cd "$(dirname "$0")" && pwd)"
 
-cp "$here/manifest.webmanifest" "$site/"
+cp "$here/index.html" "$here/manifest.webmanifest" "$site/"
 "$icon_tool" 64 "$site/favicon.png"
 "$icon_tool" 192 "$site/icon-192.png"
 "$icon_tool" 512 "$site/icon-512.png"
+python3 "$here/one_file.py" "$site/index.html" "$one_file_program" "$site/favicon.png" "$site/tamatsuki.html"
 
-hash=$(cd "$site" && cat index.html tamatsuki.js tamatsuki.wasm manifest.webmanifest \
-         favicon.png icon-192.png icon-512.png | sha256sum | cut -c1-16)
+files=(index.html tamatsuki.js tamatsuki.wasm tamatsuki.html manifest.webmanifest favicon.png icon-192.png icon-512.png)
+hash=$( (cd "$site" && cat "${files[@]}"; cat "$here/sw.js.in") | sha256sum | cut -c1-16)
 sed "s/@BUILD_HASH@/$hash/" "$here/sw.js.in" >"$site/sw.js"
 
-for file in index.html tamatsuki.js tamatsuki.wasm manifest.webmanifest sw.js; do
+for file in index.html tamatsuki.js tamatsuki.wasm tamatsuki.html manifest.webmanifest sw.js; do
   gzip -9 -n -k -f "$site/$file"
 done
-echo "The page is in $site (build $hash)."
+sent=$(cd "$site" && cat index.html.gz tamatsuki.js.gz tamatsuki.wasm.gz | wc -c)
+one=$(wc -c <"$site/tamatsuki.html.gz")
+echo "The page is in $site (build $hash): $sent bytes sent gzip for index.html, tamatsuki.js and tamatsuki.wasm; tamatsuki.html $one bytes gzip."
