@@ -6,7 +6,7 @@ SHELL := /bin/bash
 PACKAGES := build-essential cmake pkg-config libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev \
             libpng-dev libx11-dev libcairo2-dev libpango1.0-dev fonts-ipaexfont-gothic poppler-utils unifont xvfb xauth procps openbox x11-utils \
             lintian devscripts appstream desktop-file-utils man-db clang libclang-rt-14-dev
-WEB_PACKAGES := emscripten chromium python3
+WEB_PACKAGES := emscripten chromium firefox-esr webkit2gtk-driver python3
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 BUILD := build
 SANITIZE_BUILD := build-sanitize

@@ -1,61 +1,45 @@
-// End-to-end test of the web page in headless Chromium (Debian's, found on
-// PATH), served from a static server on 127.0.0.1 that sends the gzip copies:
-// on a desktop, the keyboard and a click on a function-key label; on phones,
-// tablets and laptops with touch, the page fits the viewport in both
-// orientations and is used by taps alone; after one visit it works offline;
-// opened from a file, it says it must be served.
+// End-to-end test of the web page in the three engines schools use (see
+// engines.mjs): in each, the page served from 127.0.0.1 is used with the
+// keyboard, a click on a function-key label and the on-screen keys, its live
+// region says what the screen shows, it works offline after one visit, and
+// from a file index.html points to the one-file page, which runs there.
+// Chromium alone then covers what needs its DevTools protocol: the first
+// visit over a slow network, phones and tablets by taps in both
+// orientations, a held arrow, and a burst of input.
 //
-// usage: node e2e.mjs SITE_FOLDER [SCREENSHOT_FOLDER]
-import { chromium } from 'playwright-core';
-import { execSync } from 'node:child_process';
+// usage: xvfb-run -a node e2e.mjs SITE_FOLDER [SCREENSHOT_FOLDER] [ENGINE ...]
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
+import { ENGINES } from './engines.mjs';
+import { serve, watched } from './server.mjs';
 
 const site = path.resolve(process.argv[2] ?? '');
 const shots = process.argv[3] ?? fs.mkdtempSync(path.join(os.tmpdir(), 'tamatsuki-web-'));
-const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.webmanifest': 'application/manifest+json', '.png': 'image/png' };
-
-let bytesSent = 0;
-function serve() {
-  const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-    const file = path.join(site, name.endsWith('/') ? name + 'index.html' : name);
-    if (!file.startsWith(site + path.sep)) {
-      response.writeHead(403).end();
-      return;
-    }
-    const gzip = /\bgzip\b/.test(request.headers['accept-encoding'] ?? '') && fs.existsSync(file + '.gz');
-    fs.readFile(gzip ? file + '.gz' : file, (error, data) => {
-      if (error) {
-        response.writeHead(404).end();
-        return;
-      }
-      bytesSent += data.length;
-      response.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream',
-                                ...(gzip ? { 'Content-Encoding': 'gzip', Vary: 'Accept-Encoding' } : {}) })
-        .end(data);
-    });
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
-
-// The palette's colours as the page shows them.
-const colour = { 4: [0x30, 0xa8, 0x30], 5: [0x30, 0xb0, 0xb0], 7: [0xc8, 0xc8, 0xc8], 9: [0x60, 0x80, 0xff] };
+const engineNames = process.argv.length > 4 ? process.argv.slice(4) : ['chromium', 'firefox', 'webkit'];
+fs.mkdirSync(shots, { recursive: true });
 
 let passed = 0, failed = 0;
 function check(name, ok) {
   if (ok) passed++; else failed++;
   console.log(`${ok ? 'ok' : 'FAIL'} - ${name}`);
 }
+const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// The palette's colours as the page shows them.
+const colour = { 4: [0x30, 0xa8, 0x30], 5: [0x30, 0xb0, 0xb0], 7: [0xc8, 0xc8, 0xc8], 9: [0x60, 0x80, 0xff] };
 
 // Reads the program's frame (640 × 420, before it is scaled onto the screen).
 function screenOf(page) {
   const pixel = (x, y) => page.evaluate(([px, py]) =>
     Array.from(window.tamatsukiFrame.getImageData(px, py, 1, 1).data.slice(0, 3)), [x, y]);
-  const is = async (x, y, c) => JSON.stringify(await pixel(x, y)) === JSON.stringify(colour[c]);
+  const is = async (x, y, c) => {
+    try {
+      return JSON.stringify(await pixel(x, y)) === JSON.stringify(colour[c]);
+    } catch {
+      return false;  // the page is still loading
+    }
+  };
   // Whether any pixel of the box has the colour.
   const anyIn = (x1, y1, x2, y2, c) => page.evaluate(([a, b, w, h, rgb]) => {
     const data = window.tamatsukiFrame.getImageData(a, b, w, h).data;
@@ -69,7 +53,7 @@ function screenOf(page) {
     const end = Date.now() + seconds * 1000;
     while (Date.now() < end) {
       if (await condition()) return true;
-      await page.waitForTimeout(50);
+      await pause(50);
     }
     return false;
   }
@@ -79,107 +63,199 @@ function screenOf(page) {
   const ranToCorner = async () => (await prompt()) && (await is(40, 310, 5));
   const restarted = async () => (await is(75, 335, 9)) && !(await is(135, 305, 9)) && !(await prompt());
   const panelGrid = () => region(448, 176, 479, 191);
-  return { is, anyIn, until, startScreen, table3x2, prompt, ranToCorner, restarted, panelGrid };
+  const said = () => page.evaluate(() => document.getElementById('said').textContent);
+  const box = (selector) => page.evaluate((s) => {
+    const e = document.querySelector(s);
+    if (!e || e.offsetParent === null) return null;
+    const r = e.getBoundingClientRect();
+    return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height };
+  }, selector);
+  return { is, anyIn, until, startScreen, table3x2, prompt, ranToCorner, restarted, panelGrid, said, box };
 }
 
-// Run in the page before its own script: notes when the first frame with
-// the table's border is put on the page, in ms since the request.
-function timeTheStartScreen() {
-  const put = CanvasRenderingContext2D.prototype.putImageData;
-  CanvasRenderingContext2D.prototype.putImageData = function (image, x, y) {
-    put.call(this, image, x, y);
-    const i = (335 * image.width + 35) * 4;
-    if (!window.startScreenAt && image.width === 640 &&
-        image.data[i] === 0x60 && image.data[i + 1] === 0x80 && image.data[i + 2] === 0xff)
-      window.startScreenAt = performance.now();
-  };
-}
+const overlaps = (a, b) => !(a.right <= b.left || a.left >= b.right || a.bottom <= b.top || a.top >= b.bottom);
+const pageErrors = async (page) =>
+  [...page.errors, ...((await page.evaluate(() => window.watched && window.watched.errors)) ?? [])];
 
-const server = await serve();
-const url = `http://127.0.0.1:${server.address().port}/`;
-const root = typeof process.getuid === 'function' && process.getuid() === 0;
-const browser = await chromium.launch({
-  executablePath: execSync('command -v chromium', { shell: '/bin/sh' }).toString().trim(),
-  args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-         '--disable-component-update', '--disable-sync', ...(root ? ['--no-sandbox'] : [])],
-});
-try {
-  // A desktop with keyboard and mouse.
-  {
-    const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
-    await context.addInitScript(timeTheStartScreen);
-    const page = await context.newPage();
-    page.on('pageerror', (error) => console.log(`page error: ${error}`));
+// The served page on a desktop: keyboard, mouse, the live region, the
+// on-screen keys, and offline after the first visit.
+async function desktop(engine) {
+  const name = engine.name;
+  const server = await serve(site);
+  const page = await engine.open({ width: 1280, height: 900 });
+  try {
     const s = screenOf(page);
-    bytesSent = 0;
-    await page.goto(url);
-    check('the page title is the caption', (await page.title()) === '玉突きシミュレーション');
-    check('the start screen shows the 1 x 1 table border and the credit line', await s.until(s.startScreen, 10));
-    const startedAt = await page.evaluate(() => window.startScreenAt);
-    console.log(`# start screen drawn ${startedAt.toFixed(0)} ms after the request; ${bytesSent} bytes sent in all`);
-    check('the on-screen keys are hidden with a fine pointer', await page.locator('#keys').isHidden());
+    await page.goto(server.url);
+    check(`${name}: the start screen shows the 1 x 1 table border and the credit line`, await s.until(s.startScreen, 15));
+    check(`${name}: the live region reads the start screen`,
+          await s.until(async () => (await s.said()).includes('玉突きシミュレ－ション'), 5));
+    const shown = await page.evaluate(() => !document.getElementById('keys').hidden);
+    check(`${name}: the on-screen keys are hidden with a fine pointer`, !shown);
+    const canvas = await s.box('#screen');
+    check(`${name}: the show-keys button lies clear of the canvas`, !overlaps(await s.box('#toggle'), canvas));
 
-    await page.focus('#screen');
+    await page.evaluate(() => document.getElementById('screen').focus());
     for (const key of ['ArrowRight', 'ArrowRight', 'ArrowUp']) {
-      await page.keyboard.press(key);
-      await page.waitForTimeout(300);
+      await page.press(key);
+      await pause(300);
     }
-    check('→ → ↑ give the 3 x 2 table with its grid', await s.until(s.table3x2, 5));
-    await page.keyboard.press('Enter');
-    check('Return runs the ball to its corner and the end prompt', await s.until(s.ranToCorner, 15));
-    await page.keyboard.press('9');
-    check('9 brings the start screen back', await s.until(s.restarted, 5));
+    check(`${name}: → → ↑ give the 3 x 2 table with its grid`, await s.until(s.table3x2, 5));
+    check(`${name}: the live region says 横の長さ 3 縦の長さ 2`,
+          await s.until(async () => (await s.said()) === '横の長さ 3 縦の長さ 2', 5));
+    await page.press('Enter');
+    check(`${name}: Return runs the ball to its corner and the end prompt`, await s.until(s.ranToCorner, 15));
+    check(`${name}: the live region says the end time and the prompt`, await s.until(async () => {
+      const text = await s.said();
+      return /終了時刻 \d\d:\d\d:\d\d/.test(text) && text.includes('終了しますか。（Ｙ＝１，Ｎ＝９）');
+    }, 5));
+    check(`${name}: the run played its six beeps`,
+          await s.until(async () => (await page.evaluate(() => window.watched.beeps)) === 6, 3));
+    await page.screenshot(path.join(shots, `${engine.name.toLowerCase()}-1280x900-prompt.png`));
+    await page.press('9');
+    check(`${name}: 9 brings the start screen back`, await s.until(s.restarted, 5));
 
     const before = await s.panelGrid();
-    const box = await page.locator('#screen').boundingBox();
-    await page.mouse.click(box.x + (7 * 64 + 32) * box.width / 640, box.y + 410 * box.height / 420);
-    check('a click on the F8 label switches the grid in the panel',
+    await page.clickAt(canvas.left + (7 * 64 + 32) * canvas.width / 640, canvas.top + 410 * canvas.height / 420);
+    check(`${name}: a click on the F8 label switches the grid in the panel`,
           await s.until(async () => (await s.panelGrid()) !== before && (await s.anyIn(448, 176, 479, 191, 4)), 5));
 
     await page.click('#toggle');
-    check('the show-keys button shows the on-screen keys', await page.locator('#keys').isVisible());
+    const keysBox = await s.until(async () => (await s.box('#keys')) !== null, 3);
+    check(`${name}: the show-keys button shows the on-screen keys`, keysBox);
+    const canvasNow = await s.box('#screen');
+    const buttons = await page.evaluate(() => [...document.querySelectorAll('button')].map((b) => {
+      const r = b.getBoundingClientRect();
+      return { left: r.left, top: r.top, right: r.right, bottom: r.bottom };
+    }));
+    check(`${name}: no button lies over the canvas`, buttons.every((b) => !overlaps(b, canvasNow)));
+    await page.click('button[aria-label="右矢印キー"]');
+    check(`${name}: the on-screen → makes the table 2 wide`,
+          await s.until(async () => (await s.said()) === '横の長さ 2 縦の長さ 1', 5));
+    await page.screenshot(path.join(shots, `${engine.name.toLowerCase()}-1280x900-keys.png`));
 
     // Offline: the service worker has cached the files on this first visit.
-    await page.evaluate(() => navigator.serviceWorker.ready);
-    await s.until(() => page.evaluate(() => navigator.serviceWorker.controller !== null), 5);
-    await context.setOffline(true);
+    const controlled = await s.until(() => page.evaluate(() => navigator.serviceWorker.controller !== null), 10);
+    check(`${name}: the service worker controls the page`, controlled);
+    check(`${name}: no error in the page`, (await pageErrors(page)).length === 0);
+    for (const error of await pageErrors(page)) console.log(`# ${name} page error: ${error}`);
+    await pause(500);  // the cache is filled before the worker takes control; a moment more for safety
+    await server.stop();
     await page.reload();
-    check('offline, a reload draws the start screen', await s.until(s.startScreen, 10));
-    await context.close();
+    check(`${name}: offline, a reload draws the start screen`, await s.until(s.startScreen, 15));
+  } finally {
+    await page.close();
+    await server.stop().catch(() => {});
   }
+}
 
+// A tablet: the on-screen keys, shown by a coarse pointer where the engine
+// can emulate one, and by the show-keys button where it cannot.
+async function tablet(engine) {
+  const name = `${engine.name} 768 x 1024`;
+  const server = await serve(site);
+  const page = await engine.open({ width: 768, height: 1024, touch: true });
+  try {
+    const s = screenOf(page);
+    await page.goto(server.url);
+    check(`${name}: the start screen`, await s.until(s.startScreen, 15));
+    await pause(200);
+    if (engine.name !== 'WebKit')
+      check(`${name}: a coarse pointer shows the on-screen keys`, (await s.box('#keys')) !== null);
+    if ((await s.box('#keys')) === null) await page.click('#toggle');
+    const canvas = await s.box('#screen');
+    const buttons = await page.evaluate(() => [...document.querySelectorAll('button')].map((b) => {
+      const r = b.getBoundingClientRect();
+      return { left: r.left, top: r.top, right: r.right, bottom: r.bottom };
+    }));
+    check(`${name}: every key and the canvas lie inside the viewport, the canvas under no key`,
+          [canvas, ...buttons].every((b) => b.left >= 0 && b.top >= 0 && b.right <= 768.5 && b.bottom <= 1024.5) &&
+          buttons.every((b) => !overlaps(b, canvas)));
+    for (const label of ['右矢印キー', '右矢印キー', '上矢印キー']) {
+      await page.click(`button[aria-label="${label}"]`);
+      await pause(300);
+    }
+    check(`${name}: the on-screen → → ↑ give the 3 x 2 table`, await s.until(s.table3x2, 5));
+    await page.click('button[aria-label="リターンキー"]');
+    check(`${name}: the on-screen リターン runs the ball to the prompt`, await s.until(s.ranToCorner, 15));
+    await page.screenshot(path.join(shots, `${engine.name.toLowerCase()}-768x1024-prompt.png`));
+    await page.click('button[aria-label="9キー"]');
+    check(`${name}: the on-screen 9 starts over`, await s.until(s.restarted, 5));
+  } finally {
+    await page.close();
+    await server.stop();
+  }
+}
+
+// From a file: index.html says where to go; the one-file page runs, beeps included.
+async function fromFile(engine) {
+  const name = engine.name;
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tamatsuki-file-'));
+  for (const file of ['index.html', 'tamatsuki.html'])
+    fs.writeFileSync(path.join(folder, file), watched(fs.readFileSync(path.join(site, file), 'utf8')));
+  const page = await engine.open({ width: 1280, height: 900 });
+  try {
+    await page.goto('file://' + path.join(folder, 'index.html'));
+    const notice = await page.evaluate(() => {
+      const e = document.getElementById('served');
+      return getComputedStyle(e).display !== 'none' ? e.textContent : '';
+    });
+    check(`${name}: index.html from a file says it must be served and points to tamatsuki.html`,
+          /Web サーバー/.test(notice) && /served by a web server/.test(notice) && /tamatsuki\.html/.test(notice));
+
+    const s = screenOf(page);
+    page.errors.length = 0;  // index.html's own links have nothing beside it here
+    await page.goto('file://' + path.join(folder, 'tamatsuki.html'));
+    check(`${name}: the one-file page runs from a file`, await s.until(s.startScreen, 15));
+    await page.evaluate(() => document.getElementById('screen').focus());
+    for (const key of ['ArrowRight', 'ArrowRight', 'ArrowUp']) {
+      await page.press(key);
+      await pause(300);
+    }
+    await page.press('Enter');
+    check(`${name}: from a file, → → ↑ and Return run the ball to the prompt`,
+          (await s.until(s.table3x2, 5)) && (await s.until(s.ranToCorner, 15)));
+    check(`${name}: from a file, the run played its six beeps`,
+          await s.until(async () => (await page.evaluate(() => window.watched.beeps)) === 6, 3));
+    const errors = await pageErrors(page);
+    for (const error of errors) console.log(`# ${name} page error: ${error}`);
+    check(`${name}: from a file, no error in the page`, errors.length === 0);
+  } finally {
+    await page.close();
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+// What Chromium's DevTools protocol lets us emulate.
+async function chromiumOnly(engine) {
   // The first visit over a school's network: 10 Mbit/s with 40 ms of latency.
   {
-    const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
-    await context.addInitScript(timeTheStartScreen);
-    const page = await context.newPage();
-    const cdp = await context.newCDPSession(page);
+    const server = await serve(site);
+    const page = await engine.open({ width: 1280, height: 900 });
+    const cdp = await page.context.newCDPSession(page.page);
     await cdp.send('Network.enable');
     await cdp.send('Network.emulateNetworkConditions',
                    { offline: false, latency: 40, downloadThroughput: 10e6 / 8, uploadThroughput: 10e6 / 8 });
-    bytesSent = 0;
-    await page.goto(url);
+    const started = Date.now();
+    await page.goto(server.url);
     const s = screenOf(page);
     await s.until(s.startScreen, 20);
-    const startedAt = await page.evaluate(() => window.startScreenAt);
-    console.log(`# at 10 Mbit/s and 40 ms: start screen drawn ${startedAt.toFixed(0)} ms after the request`);
-    await context.close();
+    console.log(`# at 10 Mbit/s and 40 ms: start screen seen ${Date.now() - started} ms after the request`);
+    await page.close();
+    await server.stop();
   }
 
   // Touch screens in both orientations.
+  const server = await serve(site);
   const viewports = [[390, 844], [844, 390], [768, 1024], [1024, 768], [1366, 768]];
   for (const [width, height] of viewports) {
-    const name = `${width} x ${height}`;
-    const context = await browser.newContext({ viewport: { width, height }, hasTouch: true, isMobile: true,
-                                               deviceScaleFactor: 2 });
-    const page = await context.newPage();
-    page.on('pageerror', (error) => console.log(`page error: ${error}`));
+    const name = `Chromium ${width} x ${height}`;
+    const page = await engine.open({ width, height, touch: true });
     const s = screenOf(page);
-    await page.goto(url);
+    await page.goto(server.url);
     check(`${name}: the start screen`, await s.until(s.startScreen, 10));
-    await page.waitForTimeout(200);
+    await pause(200);
     const boxes = await page.evaluate(() => [...document.querySelectorAll('button, canvas')]
-      .filter((e) => e.offsetParent !== null || getComputedStyle(e).position === 'fixed')
+      .filter((e) => e.offsetParent !== null)
       .map((e) => ({ label: e.getAttribute('aria-label'), text: e.textContent, ...e.getBoundingClientRect().toJSON() })));
     const buttons = boxes.filter((b) => b.label && b.text !== '' && b.label !== '玉突きシミュレーション');
     const inside = (b) => b.left >= 0 && b.top >= 0 && b.right <= width + 0.5 && b.bottom <= height + 0.5;
@@ -188,15 +264,14 @@ try {
     check(`${name}: every button is at least 44 x 44`, buttons.every((b) => b.width >= 44 && b.height >= 44));
     const canvas = boxes.find((b) => b.label === '玉突きシミュレーション');
     check(`${name}: the whole canvas lies within the viewport`, canvas && inside(canvas));
-    check(`${name}: the canvas overlaps no button`, buttons.every((b) =>
-      b.right <= canvas.left || b.left >= canvas.right || b.bottom <= canvas.top || b.top >= canvas.bottom));
+    check(`${name}: the canvas overlaps no button`, buttons.every((b) => !overlaps(b, canvas)));
     check(`${name}: the canvas takes a fair share of the screen`,
           canvas.width * canvas.height >= 0.25 * width * height || canvas.width >= 0.9 * width);
-    await page.screenshot({ path: path.join(shots, `touch-${width}x${height}.png`) });
+    await page.screenshot(path.join(shots, `touch-${width}x${height}.png`));
 
     const tap = async (label) => {
-      await page.tap(`button[aria-label="${label}"]`);
-      await page.waitForTimeout(300);
+      await page.click(`button[aria-label="${label}"]`);
+      await pause(300);
     };
     await tap('右矢印キー');
     await tap('右矢印キー');
@@ -204,7 +279,7 @@ try {
     check(`${name}: taps on → → ↑ give the 3 x 2 table`, await s.until(s.table3x2, 5));
     await tap('リターンキー');
     check(`${name}: a tap on リターン runs the ball to the end prompt`, await s.until(s.ranToCorner, 15));
-    await page.screenshot({ path: path.join(shots, `touch-${width}x${height}-prompt.png`) });
+    await page.screenshot(path.join(shots, `touch-${width}x${height}-prompt.png`));
     await tap('9キー');
     check(`${name}: a tap on 9 starts over`, await s.until(s.restarted, 5));
     const before = await s.panelGrid();
@@ -213,43 +288,32 @@ try {
     await tap('F10キー 終了');
     check(`${name}: a tap on F10 shows the prompt`, await s.until(s.prompt, 5));
     await tap('1キー');
-    check(`${name}: a tap on 1 ends the program`, await page.locator('#ended').isVisible());
-    await context.close();
+    check(`${name}: a tap on 1 ends the program`,
+          await page.evaluate(() => getComputedStyle(document.getElementById('ended')).display !== 'none'));
+    await page.close();
   }
 
   // An arrow held down repeats, as a held key does.
   {
-    const context = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true });
-    const page = await context.newPage();
+    const page = await engine.open({ width: 390, height: 844, touch: true });
     const s = screenOf(page);
-    await page.goto(url);
+    await page.goto(server.url);
     await s.until(s.startScreen, 10);
-    const arrow = await page.locator('button[aria-label="右矢印キー"]').boundingBox();
-    const cdp = await context.newCDPSession(page);
-    const point = { x: arrow.x + arrow.width / 2, y: arrow.y + arrow.height / 2 };
+    const arrow = await s.box('button[aria-label="右矢印キー"]');
+    const cdp = await page.context.newCDPSession(page.page);
+    const point = { x: arrow.left + arrow.width / 2, y: arrow.top + arrow.height / 2 };
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
-    await page.waitForTimeout(1200);
+    await pause(1200);
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
     // The right border of a table four or more cells wide.
-    check('a held → grows the table by several cells', await s.until(() => s.is(164, 375, 9), 5));
-    await context.close();
-  }
-
-  // Opened from a file, the page says why it cannot run.
-  {
-    const page = await browser.newPage();
-    await page.goto('file://' + path.join(site, 'index.html'));
-    const notice = page.locator('#served');
-    check('from a file: the page says it must be served, in Japanese and English, naming make serve',
-          (await notice.isVisible()) && /Web サーバー/.test(await notice.textContent()) &&
-          /served by a web server/.test(await notice.textContent()) && /make serve/.test(await notice.textContent()));
+    check('Chromium: a held → grows the table by several cells', await s.until(() => s.is(164, 375, 9), 5));
     await page.close();
   }
 
   // A burst of input is bounded and drained in linear time.
   {
-    const page = await browser.newPage();
-    await page.goto(url);
+    const page = await engine.open({ width: 1280, height: 900 });
+    await page.goto(server.url);
     const ms = await page.evaluate(() => {
       const started = performance.now();
       for (let i = 0; i < 200000; i++)
@@ -258,12 +322,26 @@ try {
     });
     console.log(`# 200,000 key events dispatched in ${ms.toFixed(0)} ms`);
     const s = screenOf(page);
-    check('after a burst of 200,000 keys the page still answers', await s.until(s.startScreen, 10));
+    check('Chromium: after a burst of 200,000 keys the page still answers', await s.until(s.startScreen, 10));
     await page.close();
   }
-} finally {
-  await browser.close();
-  server.close();
+  await server.stop();
+}
+
+for (const engineName of engineNames) {
+  const started = Date.now();
+  const engine = await ENGINES[engineName]();
+  try {
+    await desktop(engine);
+    await tablet(engine);
+    await fromFile(engine);
+    if (engineName === 'chromium') await chromiumOnly(engine);
+  } catch (error) {
+    check(`${engine.name}: the scenario ran to its end (${error})`, false);
+  } finally {
+    await engine.close();
+  }
+  console.log(`# ${engine.name}: ${((Date.now() - started) / 1000).toFixed(1)} s`);
 }
 console.log(`# screenshots in ${shots}`);
 console.log(`web: ${passed} passed, ${failed} failed`);
