@@ -1,10 +1,11 @@
-// tamatsuki-table: the teacher's answer key and lesson pack. Runs the real
+// tamatsuki-table: the teacher's answer key and lesson packs. Runs the real
 // simulation on the tables and prints or draws what the ball did.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,6 +32,44 @@ bool ParseSize(const std::string& text, int& width, int& height) {
            ParseSide(text.substr(x + 1), height);
 }
 
+// An argument as it may be shown on a terminal: control characters and bytes
+// that are no UTF-8 as \xNN, so that nothing typed can move the cursor or
+// change the terminal's state.
+std::string Shown(const std::string& text) {
+    std::string out;
+    auto escape = [&](unsigned char c) {
+        char hex[5];
+        std::snprintf(hex, sizeof hex, "\\x%02X", c);
+        out += hex;
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const int length = c < 0x80           ? 1
+                           : (c >> 5) == 0x6  ? 2
+                           : (c >> 4) == 0xE  ? 3
+                           : (c >> 3) == 0x1E ? 4
+                                              : 0;
+        bool valid = length > 0 && i + length <= text.size();
+        for (int k = 1; valid && k < length; ++k)
+            valid = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+        if (!valid) {
+            escape(c);
+            ++i;
+        } else if (length == 1 && (c < 0x20 || c == 0x7F)) {
+            escape(c);
+            ++i;
+        } else if (length == 2 && c == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0) {
+            escape(c);  // the C1 controls, U+0080 to U+009F
+            escape(static_cast<unsigned char>(text[i + 1]));
+            i += 2;
+        } else {
+            out.append(text, i, length);
+            i += length;
+        }
+    }
+    return out;
+}
+
 int Fail(const std::string& sentence, int status) {
     std::fprintf(stderr, "tamatsuki-table: %s\n", sentence.c_str());
     return status;
@@ -55,47 +94,59 @@ int Emit(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The language first, so that every message is in it.
     lesson::Language language = lesson::Language::Japanese;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string(argv[i]) == "--lang" && std::string(argv[i + 1]) == "en")
+            language = lesson::Language::English;
+    const lesson::Words& w = lesson::WordsFor(language);
+
     bool csv = false;
     std::vector<std::pair<int, int>> sizes;
-    std::string pdf, svg;
+    std::string pdf, pupilPdf, svg;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        const bool hasValue = i + 1 < argc;
+        const bool takesValue = arg == "--lang" || arg == "--size" || arg == "--pdf" ||
+                                arg == "--pupil-pdf" || arg == "--svg";
+        if (takesValue && i + 1 >= argc) return Fail(lesson::Format(w.missingValue, {arg}), 2);
         if (arg == "--help" || arg == "-h") {
-            // The help follows --lang wherever it stands.
-            for (int j = i + 1; j + 1 < argc; ++j)
-                if (std::string(argv[j]) == "--lang" && std::string(argv[j + 1]) == "en")
-                    language = lesson::Language::English;
-            return Emit(lesson::WordsFor(language).help);
+            return Emit(w.help);
         } else if (arg == "--csv") {
             csv = true;
-        } else if (arg == "--lang" && hasValue) {
+        } else if (arg == "--lang") {
             const std::string value = argv[++i];
-            if (value != "ja" && value != "en") return Fail("--lang takes ja or en.", 2);
-            language = value == "en" ? lesson::Language::English : lesson::Language::Japanese;
-        } else if (arg == "--size" && hasValue) {
+            if (value != "ja" && value != "en") return Fail(w.badLanguage, 2);
+        } else if (arg == "--size") {
             int width = 0, height = 0;
-            if (!ParseSize(argv[++i], width, height))
-                return Fail("--size takes WxH with W and H from 1 to 20, as in --size 3x2.", 2);
+            if (!ParseSize(argv[++i], width, height)) return Fail(w.badSize, 2);
             sizes.emplace_back(width, height);
-        } else if (arg == "--pdf" && hasValue) {
-            pdf = argv[++i];
-        } else if (arg == "--svg" && hasValue) {
-            svg = argv[++i];
+        } else if (arg == "--pdf" || arg == "--pupil-pdf" || arg == "--svg") {
+            std::string& path = arg == "--pdf" ? pdf : arg == "--svg" ? svg : pupilPdf;
+            path = argv[++i];
+            if (path.empty()) return Fail(lesson::Format(w.emptyPath, {arg}), 2);
         } else {
-            return Fail("unknown argument '" + arg + "'; see --help.", 2);
+            return Fail(lesson::Format(w.unknownArgument, {Shown(arg)}), 2);
         }
     }
 
+    // Each table runs once, however often it is named.
+    std::map<std::pair<int, int>, lesson::TableOutcome> described;
     std::vector<lesson::TableOutcome> chosen;
-    for (auto [width, height] : sizes)
-        chosen.push_back(lesson::Describe(lesson::PathOf(width, height)));
-    if (!pdf.empty() || !svg.empty()) {
+    for (auto size : sizes) {
+        auto found = described.find(size);
+        if (found == described.end())
+            found =
+                described.emplace(size, lesson::Describe(lesson::PathOf(size.first, size.second)))
+                    .first;
+        chosen.push_back(found->second);
+    }
+    if (!pdf.empty() || !pupilPdf.empty() || !svg.empty()) {
         if (chosen.empty()) chosen = lesson::DefaultWorksheetTables();
-        if (!pdf.empty()) {
-            std::string error =
-                lesson::WriteLessonPack(pdf, chosen, lesson::AllSimulatedTables(), language);
+        const std::vector<lesson::TableOutcome> every = lesson::AllSimulatedTables();
+        for (auto [file, pack] :
+             {std::pair{pupilPdf, lesson::Pack::Pupils}, {pdf, lesson::Pack::Teacher}}) {
+            if (file.empty()) continue;
+            std::string error = lesson::WriteLessonPack(file, pack, chosen, every, language);
             if (!error.empty()) return Fail(error, 1);
         }
         if (!svg.empty()) {

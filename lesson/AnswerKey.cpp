@@ -30,6 +30,7 @@ void WriteBouncePoints(std::ostream& out, const TableOutcome& table, Language la
     out << "\n"
         << w.bounceList << "\n\n| " << w.number << " | " << w.point << " | " << w.wall
         << " |\n|---:|---|---|\n";
+    if (table.bounces.empty()) out << "| – | " << w.none << " | |\n";
     int number = 0;
     for (const Bounce& b : table.bounces)
         out << "| " << ++number << " | (" << b.at.x << ", " << b.at.y << ") | "

@@ -42,6 +42,55 @@ double DrawText(cairo_t* cr, const std::string& text, double x, double y, double
     return static_cast<double>(h) / PANGO_SCALE;
 }
 
+void DrawCornerMark(cairo_t* cr, Corner corner, double cx, double cy, double size) {
+    cairo_save(cr);
+    SetColour(cr, kInk);
+    cairo_set_line_width(cr, std::max(0.8, size * 0.12));
+    const double r = size / 2;
+    switch (corner) {
+        case Corner::TopRight:
+            cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+            break;
+        case Corner::TopLeft:
+            cairo_move_to(cr, cx, cy - r);
+            cairo_line_to(cr, cx + r * 0.95, cy + r * 0.7);
+            cairo_line_to(cr, cx - r * 0.95, cy + r * 0.7);
+            cairo_close_path(cr);
+            break;
+        default:
+            cairo_move_to(cr, cx - r * 0.8, cy - r * 0.8);
+            cairo_line_to(cr, cx + r * 0.8, cy + r * 0.8);
+            cairo_move_to(cr, cx + r * 0.8, cy - r * 0.8);
+            cairo_line_to(cr, cx - r * 0.8, cy + r * 0.8);
+            break;
+    }
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+void FillCornerPattern(cairo_t* cr, Corner corner, double x, double y, double width,
+                       double height) {
+    cairo_save(cr);
+    cairo_rectangle(cr, x, y, width, height);
+    cairo_clip(cr);
+    SetColour(cr, {0.45, 0.45, 0.45});
+    if (corner == Corner::TopLeft) {
+        cairo_set_line_width(cr, 0.5);
+        for (double d = -height; d < width; d += 2.4) {
+            cairo_move_to(cr, x + d, y + height);
+            cairo_line_to(cr, x + d + height, y);
+        }
+        cairo_stroke(cr);
+    } else if (corner == Corner::BottomRight) {
+        for (double dy = 1.5; dy < height; dy += 3)
+            for (double dx = 1.5 + std::fmod(dy, 6) / 2; dx < width; dx += 3) {
+                cairo_arc(cr, x + dx, y + dy, 0.9, 0, 2 * M_PI);
+                cairo_fill(cr);
+            }
+    }
+    cairo_restore(cr);
+}
+
 void DrawTable(cairo_t* cr, const TableOutcome& t, double left, double top, double cell,
                Picture picture) {
     const double width = t.width * cell, height = t.height * cell;

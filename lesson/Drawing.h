@@ -29,6 +29,12 @@ enum class Align { Left, Centre, Right };
 double DrawText(cairo_t* cr, const std::string& text, double x, double y, double size,
                 Align align = Align::Left, double width = 0, bool bold = false);
 
+// A corner as pupils mark it on the map, and as the filled map shows it in
+// black and white: top right a ring on white, top left a triangle on
+// hatching, bottom right a cross on dots.
+void DrawCornerMark(cairo_t* cr, Corner corner, double cx, double cy, double size);
+void FillCornerPattern(cairo_t* cr, Corner corner, double x, double y, double width, double height);
+
 enum class Picture { Blank, Answer };
 // The grid's top-left corner at (left, top); cell is a square's side.
 void DrawTable(cairo_t* cr, const TableOutcome& table, double left, double top, double cell,

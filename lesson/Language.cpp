@@ -5,54 +5,105 @@ namespace {
 
 constexpr Words kJapanese{
     "横",
-    "縦",
+    "たて",
     "最大公約数",
     "最小公倍数",
-    "到着する角",
-    "跳ね返り回数",
+    "着いた角",
+    "はね返り回数",
     "通ったます目",
     "上",
     "右",
     "下",
     "左",
     "番号",
-    "跳ね返った所",
-    "壁",
+    "はね返った所",
+    "かべ",
+    "なし",
+    "はね返った所 (左下の角から、横・たてのます目の数)",
+
     "ワークシート",
-    "答え",
-    "きまりを見つけよう",
-    "結果の表",
     "名前",
-    "左下の角から矢印の向きに玉を転がします。壁で跳ね返り、角に着いたら止まります。"
-    "線を引く前に、予想を書きましょう。",
-    "玉の通り道と跳ね返った所(番号順)、着いた角(◎)です。",
-    "横と縦の長さで、玉の着く角が決まります。最大公約数と最小公倍数に注目しましょう。",
+    "線を引く前に、予想を書きましょう。線を引いたら、結果を書きましょう。",
+    "ことばの約束",
+    "玉は左下の角から矢印の向きに進み、かべではね返って、角に着くと止まります。",
+    "はね返り回数: 玉がかべではね返った回数です。スタートの角と、さいごに着いた角は数えません。",
+    "通ったます目: 玉の通り道が通ったます目の数です。",
+    "例: {} の台では、着いた角は {}、はね返り回数は {} 回、通ったます目は {} こです。",
+    "予想",
+    "結果",
+    "記録表",
+    "調べた台の予想と結果を書きましょう。下の空いた行には、自分で決めた大きさの台を書きましょう。",
+    "予想した角",
+    "きまりを見つけよう",
+    "調べた台の着いた角を、ます目に記号で書きましょう。",
+    "気づいたきまりを、ことばで書きましょう。",
+    "考えよう",
+    "{} の台と {} の台をくらべましょう。何が同じで、何がちがいますか。",
+    "大きすぎてかけない台では、玉はどの角に着くでしょう。はね返り回数はいくつでしょう。"
+    "予想して、そのわけを書きましょう。",
+    "台",
+    "わけ",
     "スタート",
-    "跳ね返った所 (左下の角から、横・縦のます目の数)",
-    R"(使い方: tamatsuki-table [--lang ja|en] [--csv] [--size 横x縦 ...] [--pdf ファイル] [--svg フォルダ]
+
+    "教師用　児童には配らないでください",
+    "答え",
+    "玉の通り道と、はね返った所 (番号順)、着いた角 (◎) です。",
+    "答え: 着いた角の地図",
+    "1 × 1 から 9 × 9 までのすべての台で、玉が着いた角です。",
+    "結果の表",
+    "g は横とたての最大公約数です。横 ÷ g と たて ÷ g の奇数・偶数で、着いた角が決まります。",
+    "横 ÷ g",
+    "たて ÷ g",
+    "先生用メモ: きまりとそのわけ",
+    "発展",
+    "玉突きシミュレーション 授業プリント (教師用)",
+    "玉突きシミュレーション ワークシート",
+
+    R"(使い方: tamatsuki-table [--lang ja|en] [--csv] [--size 横xたて ...]
+                      [--pdf ファイル] [--pupil-pdf ファイル] [--svg フォルダ]
 
 玉突きシミュレーションを 1 × 1 から 9 × 9 までのすべての台で実際に動かし、
-台ごとに 最大公約数、最小公倍数、到着する角、跳ね返り回数 (上・右・下・左の壁ごと)、
-通ったます目 を表にします。--csv で表計算ソフト用 (見出しは英語) に出力します。
+台ごとに 最大公約数、最小公倍数、着いた角、はね返り回数 (上・右・下・左のかべごと)、
+通ったます目 を表にします。
 
-  --size 横x縦   その台の跳ね返った所を、左下の角から数えたます目で示します
-                 (1 から 20 まで。9 より大きい台は、同じきまりのモデルで計算します)。
-                 --pdf と一緒に使うと、ワークシートに載せる台を選べます (何度でも)。
-  --pdf ファイル  A4 の授業用プリント (ワークシート、答え、きまりのページ) を書き出します。
-  --svg フォルダ  台ごとの答えの図を SVG で書き出します (スライド用)。
-  --lang en      英語で出力します。
+  --size 横xたて      その台のはね返った所を、左下の角から数えたます目で示します
+                     (1 から 20 まで。9 より大きい台は、同じきまりのモデルで計算します)。
+                     --pdf や --pupil-pdf と一緒に使うと、ワークシートに載せる台を
+                     選べます (何度でも)。
+  --pdf ファイル      教師用の授業プリント: 児童用のページ、答え、答えの地図、結果の表、
+                     きまりとそのわけ、発展のページ (A4)。
+  --pupil-pdf ファイル 児童用のページだけ: ワークシート、記録表、きまりを見つける地図、
+                     考えようのページ。答えは入っていません。
+  --svg フォルダ      台ごとの答えの図を SVG で書き出します (スライド用)。
+  --csv              表計算ソフト用に出力します。見出しは英語で、列は次のとおりです:
+                       width, height  横とたてのます目の数
+                       steps          プログラムの玉が 3 単位ずつ進んだ回数
+                       corner         着いた角 (top right, top left, bottom right)
+                       top, right, bottom, left  それぞれのかべではね返った回数
+                       beeps          玉が進む間に鳴った音の数 (右のかべでは 2 回鳴ります。
+                                      角に着いたときの 2 回は入りません)
+                       squares        通ったます目の数
+                       gcd, lcm       横とたての最大公約数と最小公倍数
+                       bounces        はね返り回数 (角は数えません)
+  --lang en          英語で出力します。
 
-表の見方: 横 W と縦 H の最大公約数を g とし、a = W/g、b = H/g とします。
-玉は a + b − 2 回跳ね返り、b が奇数なら右の壁で、a が奇数なら上の壁で止まります。
-通るます目は最小公倍数 lcm(W, H) 個です。正方形の台では、玉はまっすぐ右上の角へ進みます。
-)"};
+きまり: 横 W とたて H の最大公約数を g とし、a = W/g、b = H/g とします。
+玉は a + b − 2 回はね返り、a が奇数なら上のかべで、b が奇数なら右のかべで止まります。
+通るます目は最小公倍数 lcm(W, H) こです。正方形の台では、玉はまっすぐ右上の角へ進みます。
+)",
+    "知らない引数 '{}' です。--help を見てください。",
+    "{} には値が要ります。--help を見てください。",
+    "{} のファイル名が空です。",
+    "--size は 横xたて で、横もたても 1 から 20 までです (例: --size 3x2)。",
+    "--lang は ja か en です。",
+};
 
 constexpr Words kEnglish{
     "width",
     "height",
     "gcd",
     "lcm",
-    "corner",
+    "corner reached",
     "bounces",
     "squares crossed",
     "top",
@@ -62,39 +113,95 @@ constexpr Words kEnglish{
     "no.",
     "point",
     "wall",
-    "Worksheet",
-    "Answers",
-    "Find the pattern",
-    "Results",
-    "Name",
-    "The ball leaves the bottom-left corner in the direction of the arrow, bounces off the "
-    "walls and stops when it reaches a corner. Write your prediction before you draw.",
-    "The ball's path, its bounces in order, and the corner it reaches (◎).",
-    "The corner the ball reaches depends on the two sides. Look at their greatest common "
-    "divisor and least common multiple.",
-    "start",
+    "none",
     "Bounce points (squares from the bottom-left corner, across then up)",
-    R"(usage: tamatsuki-table [--lang ja|en] [--csv] [--size WxH ...] [--pdf FILE] [--svg DIR]
+
+    "Worksheet",
+    "Name",
+    "Write your prediction before you draw the path; write the result after.",
+    "Words we use",
+    "The ball leaves the bottom-left corner in the direction of the arrow, bounces off the walls "
+    "and stops when it reaches a corner.",
+    "Bounces: how often the ball bounces off a wall. The start corner and the corner it reaches "
+    "do not count.",
+    "Squares crossed: how many squares the ball's path passes through.",
+    "Example: on the {} table the corner reached is {}, with {} bounce(s) and {} squares crossed.",
+    "prediction",
+    "result",
+    "Record",
+    "Write your predictions and results for the tables you tried. Use the empty rows for tables "
+    "of your own.",
+    "corner predicted",
+    "Find the pattern",
+    "Mark the corner each table reaches in its square.",
+    "Write the pattern you found in words.",
+    "Think about it",
+    "Compare the {} table with the {} table. What is the same, and what is different?",
+    "Some tables are too large to draw. Which corner will the ball reach, and how many bounces "
+    "will it make? Predict, and say why.",
+    "table",
+    "why",
+    "start",
+
+    "For the teacher: do not hand out",
+    "Answers",
+    "The ball's path, its bounces in order, and the corner it reaches (◎).",
+    "Answers: the corner reached",
+    "The corner the ball reaches on every table from 1 x 1 to 9 x 9.",
+    "Results",
+    "g is the greatest common divisor of the width and the height. Whether width ÷ g and "
+    "height ÷ g are odd or even decides the corner.",
+    "width ÷ g",
+    "height ÷ g",
+    "Teacher's notes: the pattern and why it holds",
+    "Going further",
+    "Tamatsuki lesson pack (teacher)",
+    "Tamatsuki worksheets",
+
+    R"(usage: tamatsuki-table [--lang ja|en] [--csv] [--size WxH ...]
+                       [--pdf FILE] [--pupil-pdf FILE] [--svg DIR]
 
 Runs the billiard simulation on every table from 1 x 1 to 9 x 9 squares and
 prints, for each: the greatest common divisor and least common multiple of its
-sides, the corner where the ball stops, its bounces (off each wall) and the
-squares its path crosses. --csv writes it for spreadsheets.
+sides, the corner the ball reaches, its bounces (off each wall) and the
+squares its path crosses.
 
-  --size WxH   the bounce points of that table, in squares from the bottom-left
-               corner, across then up (sides 1 to 20; beyond 9 the figures come
-               from a model of the same stepping rules). With --pdf it picks the
-               tables on the worksheets; give it as often as you like.
-  --pdf FILE   writes the lesson pack on A4: worksheets, answers, the pattern.
-  --svg DIR    writes each table's answer picture as an SVG file, for slides.
-  --lang ja    Japanese, the default.
+  --size WxH       the bounce points of that table, in squares from the
+                   bottom-left corner, across then up (sides 1 to 20; beyond 9
+                   the figures come from a model of the same stepping rules).
+                   With --pdf or --pupil-pdf it picks the tables on the
+                   worksheets; give it as often as you like.
+  --pdf FILE       the teacher's pack on A4: the pupils' pages, the answers,
+                   the answer map, the results, the pattern and why it holds,
+                   and a page for going further.
+  --pupil-pdf FILE the pupils' pages alone: worksheets, the record, the map to
+                   find the pattern, and questions to think about. No answers.
+  --svg DIR        each table's answer picture as an SVG file, for slides.
+  --csv            for spreadsheets, with these columns:
+                     width, height  the table's squares across and up
+                     steps          the program's moves of 3 units
+                     corner         the corner reached (top right, top left,
+                                    bottom right)
+                     top, right, bottom, left  bounces off each wall
+                     beeps          beeps while the ball moves (two at the
+                                    right wall; not the two at the corner)
+                     squares        the squares the path crosses
+                     gcd, lcm       greatest common divisor, least common
+                                    multiple of the sides
+                     bounces        the bounces, corners not counted
+  --lang ja        Japanese, the default.
 
-What the pattern shows: let g be the greatest common divisor of the width W
-and the height H, a = W/g and b = H/g. The ball bounces a + b - 2 times and
-stops on the right wall when b is odd, on the top wall when a is odd. Its path
-crosses lcm(W, H) squares, lcm being their least common multiple. A square
-table goes straight to its top right corner.
-)"};
+The pattern: let g be the greatest common divisor of the width W and the
+height H, a = W/g and b = H/g. The ball bounces a + b - 2 times and stops on
+the top wall when a is odd, on the right wall when b is odd. Its path crosses
+lcm(W, H) squares. A square table goes straight to its top right corner.
+)",
+    "unknown argument '{}'; see --help.",
+    "{} needs a value; see --help.",
+    "the file name after {} is empty.",
+    "--size takes WxH with W and H from 1 to 20, as in --size 3x2.",
+    "--lang takes ja or en.",
+};
 
 }  // namespace
 
@@ -122,12 +229,26 @@ std::string WallName(Wall wall, Language language) {
                        : wall == Wall::Right  ? w.right
                        : wall == Wall::Bottom ? w.bottom
                                               : w.left;
-    return language == Language::Japanese ? std::string(name) + "の壁"
+    return language == Language::Japanese ? std::string(name) + "のかべ"
                                           : std::string(name) + " wall";
 }
 
-std::string SizeName(int width, int height) {
+std::string SizeName(long width, long height) {
     return std::to_string(width) + " × " + std::to_string(height);
+}
+
+std::string Format(const char* pattern, std::initializer_list<std::string> values) {
+    std::string out;
+    auto value = values.begin();
+    for (const char* p = pattern; *p; ++p) {
+        if (p[0] == '{' && p[1] == '}' && value != values.end()) {
+            out += *value++;
+            ++p;
+        } else {
+            out += *p;
+        }
+    }
+    return out;
 }
 
 }  // namespace lesson

@@ -1,6 +1,9 @@
-// The lesson's words in Japanese (the default) and English.
+// The lesson's words in Japanese (the default) and English. The pupils'
+// pages use kanji a fifth-grade class reads, and each idea has one wording
+// on every page of both packs; the teacher's pages may use the adult words.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "TableOutcome.h"
@@ -10,37 +13,78 @@ namespace lesson {
 enum class Language { Japanese, English };
 
 struct Words {
-    const char* width;    // 横
-    const char* height;   // 縦
-    const char* gcd;      // 最大公約数
-    const char* lcm;      // 最小公倍数
-    const char* corner;   // 到着する角
-    const char* bounces;  // 跳ね返り回数
-    const char* squares;  // 通ったます目
-    const char* top;      // the walls, as table headings
+    // The figures, as headings everywhere.
+    const char* width;
+    const char* height;
+    const char* gcd;
+    const char* lcm;
+    const char* corner;   // the corner reached
+    const char* bounces;  // bounces, the start and final corners not counted
+    const char* squares;  // the squares the path passes through
+    const char* top;      // the walls
     const char* right;
     const char* bottom;
     const char* left;
     const char* number;  // a bounce's number
     const char* point;   // where it bounced
     const char* wall;
-    const char* worksheet;  // page headings
-    const char* answers;
-    const char* pattern;
-    const char* results;
-    const char* name;  // the pupil's name field
+    const char* none;  // no bounces
+    const char* bounceList;
+
+    // The pupils' pages.
+    const char* worksheet;
+    const char* name;
     const char* worksheetHint;
+    const char* termsHeading;
+    const char* termsIntro;
+    const char* termBounces;
+    const char* termSquares;
+    const char* workedExample;  // {} table, {} corner, {} bounces, {} squares
+    const char* prediction;
+    const char* result;
+    const char* record;
+    const char* recordHint;
+    const char* predictedCorner;
+    const char* findThePattern;
+    const char* mapHint;
+    const char* ruleInWords;
+    const char* think;
+    const char* compare;  // {} and {} are two tables of one shape
+    const char* tooLarge;
+    const char* table;
+    const char* reason;
+    const char* start;  // the start corner's mark
+
+    // The teacher's pages.
+    const char* teacherBand;
+    const char* answers;
     const char* answersHint;
-    const char* patternHint;
-    const char* start;       // the start corner's mark
-    const char* bounceList;  // heading of --size's list
+    const char* answerMap;
+    const char* answerMapHint;
+    const char* results;
+    const char* resultsHint;
+    const char* widthOverGcd;
+    const char* heightOverGcd;
+    const char* notes;
+    const char* extension;
+    const char* packTitle;
+    const char* pupilPackTitle;
+
+    // The command line.
     const char* help;
+    const char* unknownArgument;  // {} the argument
+    const char* missingValue;     // {} the flag
+    const char* emptyPath;        // {} the flag
+    const char* badSize;
+    const char* badLanguage;
 };
 
 const Words& WordsFor(Language language);
 std::string CornerName(Corner corner, Language language);
 std::string WallName(Wall wall, Language language);
 // "3 × 2"
-std::string SizeName(int width, int height);
+std::string SizeName(long width, long height);
+// The pattern with each {} replaced by the next value.
+std::string Format(const char* pattern, std::initializer_list<std::string> values);
 
 }  // namespace lesson

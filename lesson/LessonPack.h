@@ -1,7 +1,12 @@
-// The lesson pack on A4, ready to print: worksheets with blank tables and
-// boxes for the pupils' predictions, answer pages with the paths, and the
-// pattern (a map of the corner reached on every table up to 9 × 9, and the
-// results table); and each answer as an SVG picture for slides.
+// The lesson packs on A4, ready to print in black and white. The pupils' pack
+// asks and gives nothing away: worksheets with a prediction and a result box
+// for each question, a record table, a blank map to mark the corners on with
+// a box for the rule in words, and questions that lead to the rule. The
+// teacher's pack holds the pupils' pages and, each marked 教師用 in a band at
+// its top, the answers, the filled map, the results table, notes on the rule
+// and why it holds, and a page for going further. Every page is numbered
+// "n / N" and nothing is drawn within 10 mm of the paper's edge. The answers
+// also come as one SVG picture a table, for slides.
 #pragma once
 
 #include <string>
@@ -25,8 +30,12 @@ struct PlacedTable {
 };
 std::vector<PlacedTable> LayOutWorksheets(const std::vector<TableOutcome>& tables);
 
-// Both return an error in one sentence, empty when the file was written.
-std::string WriteLessonPack(const std::string& file, const std::vector<TableOutcome>& tables,
+enum class Pack { Pupils, Teacher };
+
+// Returns an error in one sentence, empty when the file was written. The
+// teacher's results table holds everyTable and the tables named beyond it.
+std::string WriteLessonPack(const std::string& file, Pack pack,
+                            const std::vector<TableOutcome>& tables,
                             const std::vector<TableOutcome>& everyTable, Language language);
 // One file a table, tamatsuki-WxH.svg, in the folder.
 // The pictures carry no words, only the size and the bounce numbers.

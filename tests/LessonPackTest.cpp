@@ -1,20 +1,28 @@
-// The lesson pack as a printer sees it: the PDF read back with poppler's
-// pdfinfo, pdftotext and pdftoppm. Its pages, its words, and on the rendered
-// answer page of 3 × 2 the path through exactly the squares it must cross.
+// The lesson packs as a printer and a class see them: the PDFs read back with
+// poppler's pdfinfo, pdftotext and pdftoppm. Their pages and numbers, what the
+// pupils' pack must not give away, the teacher's band, the margins, the map
+// in grey, the words a fifth-grade class reads, the figures of the notes,
+// and on the rendered answer page of 3 × 2 the path through exactly the
+// squares it must cross.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <vector>
 
 #include "lesson/Drawing.h"
 #include "lesson/LessonPack.h"
+#include "lesson/Pages.h"
 
 namespace {
 
+using lesson::Language;
+using lesson::Pack;
 using lesson::TableOutcome;
 
 std::string Shell(const std::string& command) {
@@ -34,14 +42,40 @@ std::vector<TableOutcome> Tables(std::initializer_list<std::pair<int, int>> size
     return tables;
 }
 
+struct Image {
+    int width = 0, height = 0, channels = 3;
+    std::vector<unsigned char> data;
+    const unsigned char* At(int x, int y) const {
+        return &data[(static_cast<std::size_t>(y) * width + x) * channels];
+    }
+    bool Red(int x, int y) const {
+        const unsigned char* p = At(x, y);
+        return p[0] > 170 && p[1] < 110 && p[2] < 110;
+    }
+};
+// A PPM (colour) or PGM (grey) file as pdftoppm writes it.
+Image ReadImage(const std::string& file) {
+    Image image;
+    std::ifstream in(file, std::ios::binary);
+    std::string magic;
+    int maximum = 0;
+    in >> magic >> image.width >> image.height >> maximum;
+    in.get();
+    image.channels = magic == "P5" ? 1 : 3;
+    image.data.resize(static_cast<std::size_t>(image.width) * image.height * image.channels);
+    in.read(reinterpret_cast<char*>(image.data.data()),
+            static_cast<std::streamsize>(image.data.size()));
+    return image;
+}
+
 class LessonPack : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { every = new std::vector(lesson::AllSimulatedTables()); }
     static void TearDownTestSuite() { delete every; }
-    std::string Write(const std::vector<TableOutcome>& tables, lesson::Language language,
+    std::string Write(Pack pack, const std::vector<TableOutcome>& tables, Language language,
                       const std::string& name) {
         const std::string file = ::testing::TempDir() + name;
-        EXPECT_EQ(lesson::WriteLessonPack(file, tables, *every, language), "");
+        EXPECT_EQ(lesson::WriteLessonPack(file, pack, tables, *every, language), "");
         return file;
     }
     static int Pages(const std::string& file) {
@@ -49,18 +83,247 @@ class LessonPack : public ::testing::Test {
         const std::size_t at = info.find("Pages:");
         return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
     }
+    static std::string PageText(const std::string& file, int page) {
+        const std::string n = std::to_string(page);
+        return Shell("pdftotext -raw -f " + n + " -l " + n + " '" + file + "' -");
+    }
+    // The page rendered at the resolution, in grey or in colour.
+    static Image Render(const std::string& file, int page, int dpi, bool grey) {
+        const std::string stem = ::testing::TempDir() + "page-" + std::to_string(page);
+        const std::string n = std::to_string(page);
+        Shell("pdftoppm -r " + std::to_string(dpi) + (grey ? " -gray" : "") + " -f " + n + " -l " +
+              n + " -singlefile '" + file + "' '" + stem + "'");
+        return ReadImage(stem + (grey ? ".pgm" : ".ppm"));
+    }
     static std::vector<TableOutcome>* every;
 };
 std::vector<TableOutcome>* LessonPack::every = nullptr;
 
-TEST_F(LessonPack, PagesForTheTablesGiven) {
-    // Worksheets, as many answer pages, the pattern map and the results table.
-    EXPECT_EQ(Pages(Write(lesson::DefaultWorksheetTables(), lesson::Language::Japanese, "a.pdf")),
-              4)
-        << "the six tables a class starts with fit one worksheet page";
-    EXPECT_EQ(
-        Pages(Write(Tables({{3, 2}, {12, 8}, {20, 20}}), lesson::Language::Japanese, "b.pdf")), 6)
-        << "20 x 20 needs a page of its own";
+// The pupils' pages come first in both packs; the teacher's add theirs after.
+TEST_F(LessonPack, PagesAreNumberedAndTheTeachersAreMarked) {
+    const auto tables = lesson::DefaultWorksheetTables();
+    const std::string pupils = Write(Pack::Pupils, tables, Language::Japanese, "pupils.pdf");
+    const std::string teacher = Write(Pack::Teacher, tables, Language::Japanese, "teacher.pdf");
+    const int pupilPages = Pages(pupils), teacherPages = Pages(teacher);
+    const int worksheetPages = lesson::LayOutWorksheets(tables).back().page + 1;
+    EXPECT_EQ(pupilPages, worksheetPages + 3) << "worksheets, the record, the map, the questions";
+    EXPECT_EQ(teacherPages, pupilPages + worksheetPages + 5)
+        << "and the answers, the filled map, two pages of results, the notes, going further";
+    for (auto [file, pages] : {std::pair{pupils, pupilPages}, {teacher, teacherPages}})
+        for (int page = 1; page <= pages; ++page) {
+            const std::string text = PageText(file, page);
+            EXPECT_NE(text.find(std::to_string(page) + " / " + std::to_string(pages)),
+                      std::string::npos)
+                << file << " page " << page;
+            const bool teachers = file == teacher && page > pupilPages;
+            EXPECT_EQ(text.find("教師用") != std::string::npos, teachers)
+                << file << " page " << page;
+        }
+}
+
+TEST_F(LessonPack, ThePupilsPackGivesNoAnswerAway) {
+    const auto tables = Tables({{3, 2}, {5, 3}, {12, 8}});
+    const std::string file = Write(Pack::Pupils, tables, Language::Japanese, "pupils-3.pdf");
+    const std::string text = Shell("pdftotext -raw '" + file + "' -");
+    // Corner names stand only in the worked 2 × 1 example (右下) and the map's legend.
+    auto count = [&](const std::string& word) {
+        int n = 0;
+        for (std::size_t at = text.find(word); at != std::string::npos;
+             at = text.find(word, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count("右上"), 1);
+    EXPECT_EQ(count("左上"), 1);
+    EXPECT_EQ(count("右下"), 2);
+    EXPECT_EQ(count("教師用"), 0);
+    for (const char* words : {"予想", "結果", "記録表", "きまりを見つけよう", "考えよう",
+                              "はね返り回数", "着いた角", "通ったます目", "ことばの約束", "名前"})
+        EXPECT_NE(text.find(words), std::string::npos) << words;
+    // No path is drawn but the worked example's, inside the words' box.
+    constexpr int dpi = 36;
+    const double scale = dpi / 72.0;
+    for (int page = 1; page <= Pages(file); ++page) {
+        const Image image = Render(file, page, dpi, false);
+        ASSERT_GT(image.width, 0);
+        int red = 0;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) {
+                const bool inExample =
+                    page == 1 && y >= lesson::pages::kBodyTop * scale &&
+                    y <= (lesson::pages::kBodyTop + lesson::pages::kTermsHeight) * scale;
+                red += image.Red(x, y) && !inExample;
+            }
+        EXPECT_EQ(red, 0) << "red ink on page " << page;
+    }
+}
+
+TEST_F(LessonPack, NoInkWithin10MillimetresOfTheEdge) {
+    const auto tables = Tables({{3, 2}, {6, 4}, {9, 7}, {12, 8}, {20, 19}, {20, 20}, {1, 9}});
+    for (Language language : {Language::Japanese, Language::English}) {
+        const std::string file = Write(Pack::Teacher, tables, language, "edges.pdf");
+        constexpr int dpi = 72;
+        const int edge = static_cast<int>(std::ceil(10 * dpi / 25.4));
+        for (int page = 1; page <= Pages(file); ++page) {
+            const Image image = Render(file, page, dpi, true);
+            ASSERT_GT(image.width, 2 * edge);
+            int inked = 0;
+            for (int y = 0; y < image.height; ++y)
+                for (int x = 0; x < image.width; ++x) {
+                    const bool nearEdge =
+                        x < edge || y < edge || x >= image.width - edge || y >= image.height - edge;
+                    inked += nearEdge && *image.At(x, y) < 250;
+                }
+            EXPECT_EQ(inked, 0) << "page " << page
+                                << (language == Language::English ? " (English)" : "");
+        }
+    }
+}
+
+// Rendered in grey, each cell's pattern tells its corner: the three corners'
+// cells fall into three bands of grey that do not overlap.
+TEST_F(LessonPack, TheFilledMapReadsInGrey) {
+    const auto tables = Tables({{3, 2}});
+    const std::string file = Write(Pack::Teacher, tables, Language::Japanese, "map.pdf");
+    const int mapPage =
+        Pages(Write(Pack::Pupils, tables, Language::Japanese, "map-pupils.pdf")) + 2;
+    ASSERT_NE(PageText(file, mapPage).find("答え: 着いた角の地図"), std::string::npos);
+    constexpr int dpi = 150;
+    const Image image = Render(file, mapPage, dpi, true);
+    ASSERT_EQ(image.channels, 1);
+    // Where the map's grid stands: found from its heavy lines, left and top.
+    const double scale = dpi / 72.0, mm = lesson::kPointsPerMillimetre * scale;
+    std::map<lesson::Corner, std::vector<double>> greys;
+    int left = -1, top = -1;
+    for (int x = 0; x < image.width && left < 0; ++x) {
+        int dark = 0;
+        for (int y = 0; y < image.height; ++y) dark += *image.At(x, y) < 100;
+        if (dark > 100 * mm) left = x;
+    }
+    for (int y = 0; y < image.height && top < 0; ++y) {
+        int dark = 0;
+        for (int x = 0; x < image.width; ++x) dark += *image.At(x, y) < 100;
+        if (dark > 100 * mm) top = y;
+    }
+    ASSERT_GE(left, 0);
+    ASSERT_GE(top, 0);
+    const double cell = 13 * mm;
+    for (const TableOutcome& t : *every) {
+        const int x0 = static_cast<int>(left + (t.width - 1) * cell),
+                  y0 = static_cast<int>(top + (9 - t.height) * cell);
+        // The cell's rim, outside the mark in its middle.
+        double sum = 0;
+        int n = 0;
+        for (int y = y0 + 3; y < y0 + cell - 3; ++y)
+            for (int x = x0 + 3; x < x0 + cell - 3; ++x) {
+                const double dx = x - x0 - cell / 2, dy = y - y0 - cell / 2;
+                if (std::hypot(dx, dy) < cell * 0.34) continue;
+                sum += *image.At(x, y);
+                ++n;
+            }
+        greys[t.corner].push_back(sum / n);
+    }
+    ASSERT_EQ(greys.size(), 3u);
+    std::vector<std::pair<double, double>> bands;
+    for (auto& [corner, values] : greys)
+        bands.push_back({*std::min_element(values.begin(), values.end()),
+                         *std::max_element(values.begin(), values.end())});
+    std::sort(bands.begin(), bands.end());
+    for (std::size_t i = 1; i < bands.size(); ++i)
+        EXPECT_GT(bands[i].first, bands[i - 1].second + 8)
+            << "grey bands [" << bands[i - 1].first << ", " << bands[i - 1].second << "] and ["
+            << bands[i].first << ", " << bands[i].second << "] are too close to tell apart";
+}
+
+// Every kanji on the pupils' pages, with its school grade: a kanji not listed
+// here is one nobody has checked yet. None is above the fifth grade.
+TEST_F(LessonPack, ThePupilsPagesUseKanjiOfTheFifthGradeAtMost) {
+    const std::map<std::string, int> grade = {
+        {"上", 1}, {"下", 1}, {"右", 1}, {"左", 1}, {"名", 1}, {"大", 1}, {"気", 1}, {"玉", 1},
+        {"目", 1}, {"空", 1}, {"見", 1}, {"何", 2}, {"分", 2}, {"前", 2}, {"台", 2}, {"同", 2},
+        {"回", 2}, {"引", 2}, {"数", 2}, {"書", 2}, {"止", 2}, {"矢", 2}, {"線", 2}, {"考", 2},
+        {"自", 2}, {"行", 2}, {"角", 2}, {"記", 2}, {"通", 2}, {"道", 2}, {"予", 3}, {"号", 3},
+        {"向", 3}, {"想", 3}, {"横", 3}, {"決", 3}, {"着", 3}, {"表", 3}, {"調", 3}, {"返", 3},
+        {"進", 3}, {"例", 4}, {"印", 4}, {"束", 4}, {"果", 4}, {"約", 4}, {"結", 4}, {"録", 4},
+    };
+    const std::string text = Shell(
+        "pdftotext '" +
+        Write(Pack::Pupils, lesson::DefaultWorksheetTables(), Language::Japanese, "kanji.pdf") +
+        "' -");
+    for (std::size_t i = 0; i + 2 < text.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0xE4 || lead > 0xE9) continue;  // U+4E00 to U+9FFF take these lead bytes
+        const std::string kanji = text.substr(i, 3);
+        auto found = grade.find(kanji);
+        EXPECT_TRUE(found != grade.end() && found->second <= 5)
+            << kanji << " is not a kanji of grades 1 to 5";
+        i += 2;
+    }
+    for (const char* word : {"跳", "壁", "到", "縦"})
+        EXPECT_EQ(text.find(word), std::string::npos) << word;
+}
+
+// The notes print the rule's figures; where the model can step through the
+// table, they are the model's too.
+TEST_F(LessonPack, TheNotesFiguresAreTheModels) {
+    const std::string file =
+        Write(Pack::Teacher, Tables({{3, 2}}), Language::Japanese, "notes.pdf");
+    const std::string notes = PageText(file, Pages(file) - 1);
+    ASSERT_NE(notes.find("きまりとそのわけ"), std::string::npos) << notes;
+    struct Case {
+        int width, height;
+        bool model;
+    };
+    for (const Case c : {Case{3, 2, true},
+                         {6, 4, true},
+                         {3, 10, true},
+                         {3, 12, true},
+                         {3, 100, false},
+                         {3, 107, false}}) {
+        const std::string name = lesson::SizeName(c.width, c.height) + ":";
+        const std::size_t at = notes.find(name);
+        ASSERT_NE(at, std::string::npos) << name;
+        const std::string line = notes.substr(at, notes.find('\n', at) - at);
+        if (c.model) {
+            const TableOutcome t = lesson::Describe(lesson::ModelPath(c.width, c.height));
+            EXPECT_NE(line.find("→ " + lesson::CornerName(t.corner, Language::Japanese)),
+                      std::string::npos)
+                << line;
+            EXPECT_NE(line.find("はね返り " + std::to_string(t.bounces.size()) + " 回"),
+                      std::string::npos)
+                << line;
+            EXPECT_NE(line.find("通ったます目 " + std::to_string(t.squares) + " こ"),
+                      std::string::npos)
+                << line;
+        }
+    }
+    // Beyond the model, the rule alone; it holds on every table the model knows (LessonTest).
+    EXPECT_NE(
+        notes.find("3 × 107: g = 1、a = 3、b = 107 → 右上、はね返り 108 回、通ったます目 321 こ"),
+        std::string::npos);
+    std::string further = PageText(file, Pages(file));
+    std::erase(further, '\n');  // lines wrap anywhere in Japanese
+    const TableOutcome halves = lesson::Describe(lesson::ModelPath(5, 3));
+    EXPECT_NE(further.find("2.5 × 1.5"), std::string::npos);
+    EXPECT_NE(further.find(lesson::CornerName(halves.corner, Language::Japanese) + "の角に着き、" +
+                           std::to_string(halves.bounces.size()) + " 回はね返ります"),
+              std::string::npos)
+        << further;
+}
+
+TEST_F(LessonPack, TheResultsHoldTheClassesOwnLargerTables) {
+    const std::string file =
+        Write(Pack::Teacher, Tables({{3, 2}, {12, 8}}), Language::Japanese, "results.pdf");
+    std::string results;
+    for (int page = 1; page <= Pages(file); ++page) {
+        const std::string text = PageText(file, page);
+        if (text.find("結果の表") != std::string::npos) results += text;
+    }
+    for (const char* heading : {"最大公約数 g", "最小公倍数", "横 ÷ g", "たて ÷ g", "着いた角",
+                                "はね返り回数", "通ったます目"})
+        EXPECT_NE(results.find(heading), std::string::npos) << heading;
+    EXPECT_NE(results.find("12 8 4 24 3 2 左上 3 24"), std::string::npos) << results;
+    EXPECT_NE(results.find("9 9 9 9 1 1 右上 0 9"), std::string::npos);
 }
 
 TEST_F(LessonPack, SquaresLargeEnoughToDrawInAndTablesWithinThePage) {
@@ -72,31 +335,33 @@ TEST_F(LessonPack, SquaresLargeEnoughToDrawInAndTablesWithinThePage) {
     for (std::size_t i = 0; i < tables.size(); ++i) {
         const auto& p = places[i];
         EXPECT_GE(p.cell, 8 * mm - 1e-9);
-        EXPECT_GE(p.left, 10 * mm);
-        EXPECT_GE(p.top, 10 * mm);
-        EXPECT_LE(p.left + tables[i].width * p.cell, lesson::kPageWidth - 10 * mm);
-        EXPECT_LE(p.top + tables[i].height * p.cell, lesson::kPageHeight - 40 * mm)
-            << "room for the prediction boxes under the table";
+        EXPECT_GE(p.left, 15 * mm);
+        EXPECT_GE(p.top, 15 * mm);
+        EXPECT_LE(p.left + tables[i].width * p.cell, lesson::kPageWidth - 15 * mm);
+        EXPECT_LE(p.top + tables[i].height * p.cell, lesson::kPageHeight - 55 * mm)
+            << "room for the questions under the table";
         for (std::size_t j = 0; j < i; ++j) {
             const auto& q = places[j];
             if (q.page != p.page) continue;
             const bool apart = p.left >= q.left + tables[j].width * q.cell ||
-                               p.top >= q.top + tables[j].height * q.cell + 30 * mm;
+                               p.top >= q.top + tables[j].height * q.cell + 35 * mm;
             EXPECT_TRUE(apart) << "tables " << i << " and " << j << " overlap";
         }
     }
+    // A square table is one diagonal: it shares its page with another.
+    const auto squares = lesson::LayOutWorksheets(Tables({{20, 20}, {3, 2}, {15, 15}, {4, 3}}));
+    EXPECT_EQ(squares[0].page, squares[1].page);
+    EXPECT_EQ(squares[2].page, squares[3].page);
 }
 
-TEST_F(LessonPack, TheWordsAndCountsAreInTheFile) {
-    const std::string file =
-        Write(Tables({{3, 2}, {5, 3}, {12, 8}}), lesson::Language::Japanese, "c.pdf");
-    const std::string text = Shell("pdftotext -raw '" + file + "' -");
-    for (const char* heading : {"ワークシート", "答え", "きまりを見つけよう", "結果の表", "名前",
-                                "横", "縦", "最大公約数", "最小公倍数", "到着する角",
-                                "跳ね返り回数", "通ったます目", "右上", "左上", "右下"})
-        EXPECT_NE(text.find(heading), std::string::npos) << heading;
-    // The answer page's boxes, table by table: each label, then its value.
-    const std::string answers = Shell("pdftotext -raw -f 2 -l 2 '" + file + "' -");
+TEST_F(LessonPack, TheAnswersAreInTheResultBoxes) {
+    const auto tables = Tables({{3, 2}, {5, 3}, {12, 8}});
+    const std::string pupils = Write(Pack::Pupils, tables, Language::Japanese, "boxes-p.pdf");
+    const std::string file = Write(Pack::Teacher, tables, Language::Japanese, "boxes.pdf");
+    std::string answers;
+    for (int page = Pages(pupils) + 1;
+         page <= Pages(pupils) + lesson::LayOutWorksheets(tables).back().page + 1; ++page)
+        answers += PageText(file, page);
     struct Counts {
         const char *table, *corner, *bounces, *squares;
     };
@@ -104,41 +369,22 @@ TEST_F(LessonPack, TheWordsAndCountsAreInTheFile) {
                             Counts{"12 × 8", "左上", "3", "24"}}) {
         std::istringstream words(answers.substr(std::min(answers.find(c.table), answers.size())));
         std::vector<std::string> seen;
-        for (std::string word; words >> word && seen.size() < 40;) seen.push_back(word);
+        for (std::string word; words >> word && seen.size() < 60;) seen.push_back(word);
         auto after = [&](const char* label) {
             auto it = std::find(seen.begin(), seen.end(), label);
             return it != seen.end() && it + 1 != seen.end() ? *(it + 1) : std::string("(none)");
         };
-        EXPECT_EQ(after("到着する角"), c.corner) << c.table << "\n" << answers;
-        EXPECT_EQ(after("跳ね返り回数"), c.bounces) << c.table;
+        EXPECT_EQ(after("着いた角"), c.corner) << c.table << "\n" << answers;
+        EXPECT_EQ(after("はね返り回数"), c.bounces) << c.table;
         EXPECT_EQ(after("通ったます目"), c.squares) << c.table;
     }
-    const std::string english = Shell(
-        "pdftotext -raw '" + Write(Tables({{3, 2}}), lesson::Language::English, "d.pdf") + "' -");
-    for (const char* heading : {"Worksheet", "Answers", "Find the pattern",
-                                "greatest common divisor", "top left", "squares crossed"})
+    const std::string english =
+        Shell("pdftotext -raw '" +
+              Write(Pack::Teacher, Tables({{3, 2}}), Language::English, "en.pdf") + "' -");
+    for (const char* heading :
+         {"Worksheet", "Answers", "Find the pattern", "greatest common divisor", "top left",
+          "squares crossed", "For the teacher"})
         EXPECT_NE(english.find(heading), std::string::npos) << heading;
-}
-
-struct Image {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgb;
-    bool Red(int x, int y) const {
-        const unsigned char* p = &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
-        return p[0] > 170 && p[1] < 110 && p[2] < 110;
-    }
-};
-Image ReadPpm(const std::string& file) {
-    Image image;
-    std::ifstream in(file, std::ios::binary);
-    std::string magic;
-    int maximum = 0;
-    in >> magic >> image.width >> image.height >> maximum;
-    in.get();
-    image.rgb.resize(static_cast<std::size_t>(image.width) * image.height * 3);
-    in.read(reinterpret_cast<char*>(image.rgb.data()),
-            static_cast<std::streamsize>(image.rgb.size()));
-    return image;
 }
 
 double DistanceToSegment(double px, double py, double ax, double ay, double bx, double by) {
@@ -150,12 +396,10 @@ double DistanceToSegment(double px, double py, double ax, double ay, double bx, 
 // 3 × 2 in squares: corner to (2, 2), (3, 1), (2, 0) and the top-left corner.
 TEST_F(LessonPack, TheAnswerPathCrossesItsSquaresAndNothingElse) {
     const auto tables = Tables({{3, 2}});
-    const std::string file = Write(tables, lesson::Language::Japanese, "e.pdf");
+    const std::string file = Write(Pack::Teacher, tables, Language::Japanese, "e.pdf");
+    const int answerPage = Pages(Write(Pack::Pupils, tables, Language::Japanese, "e-p.pdf")) + 1;
     constexpr int dpi = 144;
-    const std::string stem = ::testing::TempDir() + "answer-3x2";
-    Shell("pdftoppm -r " + std::to_string(dpi) + " -f 2 -l 2 -singlefile '" + file + "' '" + stem +
-          "'");
-    const Image page = ReadPpm(stem + ".ppm");
+    const Image page = Render(file, answerPage, dpi, false);
     ASSERT_GT(page.width, 0) << "pdftoppm rendered nothing";
     const auto place = lesson::LayOutWorksheets(tables)[0];
     const double scale = dpi / 72.0, cell = place.cell * scale;
@@ -172,9 +416,10 @@ TEST_F(LessonPack, TheAnswerPathCrossesItsSquaresAndNothingElse) {
             EXPECT_TRUE(page.Red(static_cast<int>(x(sx)), static_cast<int>(y(sy))))
                 << "segment " << k << " at " << t;
         }
-    // Every red pixel of the page lies on the path or its bounce marks.
+    // Every red pixel below the words' box lies on the path or its bounce marks.
     int stray = 0;
-    for (int py = 0; py < page.height; ++py)
+    const double below = (lesson::pages::kBodyTop + lesson::pages::kTermsHeight) * scale;
+    for (int py = static_cast<int>(below); py < page.height; ++py)
         for (int px = 0; px < page.width; ++px) {
             if (!page.Red(px, py)) continue;
             double nearest = 1e9;

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "lesson/AnswerKey.h"
+#include "lesson/Rule.h"
 #include "lesson/TableOutcome.h"
 #include "lesson/TablePath.h"
 
@@ -50,6 +51,21 @@ TEST(TableOutcome, FiguresFollowTheGcdAndLcm) {
         }
 }
 
+// The rule that the teacher's notes print figures from, for tables of any size.
+TEST(Rule, AgreesWithTheModelOnEveryTableUpTo20By20) {
+    for (int width = 1; width <= lesson::kLargestTable; ++width)
+        for (int height = 1; height <= lesson::kLargestTable; ++height) {
+            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+            const lesson::TableOutcome t = lesson::Describe(lesson::ModelPath(width, height));
+            const lesson::RuleOutcome r = lesson::ByTheRule(width, height);
+            EXPECT_EQ(r.corner, t.corner);
+            EXPECT_EQ(r.bounces, static_cast<long>(t.bounces.size()));
+            EXPECT_EQ(r.squares, t.squares);
+            EXPECT_EQ(r.gcd, t.gcd);
+            EXPECT_EQ(r.lcm, t.lcm);
+        }
+}
+
 TEST(TableOutcome, BouncePointsInSquaresFromTheStartCorner) {
     struct Case {
         int width, height;
@@ -86,12 +102,12 @@ TEST(AnswerKey, TextInTheTeachersTerms) {
     };
     const Case cases[] = {
         {Language::Japanese,
-         "| 横 | 縦 | 最大公約数 | 最小公倍数 | 到着する角 | 跳ね返り回数 | 上 | 右 | 下 | 左 | "
+         "| 横 | たて | 最大公約数 | 最小公倍数 | 着いた角 | はね返り回数 | 上 | 右 | 下 | 左 | "
          "通ったます目 |",
-         "| 3 | 2 | 1 | 6 | 左上 | 3 | 1 | 1 | 1 | 0 | 6 |", "| 1 | (2, 2) | 上の壁 |"},
+         "| 3 | 2 | 1 | 6 | 左上 | 3 | 1 | 1 | 1 | 0 | 6 |", "| 1 | (2, 2) | 上のかべ |"},
         {Language::English,
-         "| width | height | gcd | lcm | corner | bounces | top | right | bottom | left | squares "
-         "crossed |",
+         "| width | height | gcd | lcm | corner reached | bounces | top | right | bottom | left | "
+         "squares crossed |",
          "| 3 | 2 | 1 | 6 | top left | 3 | 1 | 1 | 1 | 0 | 6 |", "| 3 | (2, 0) | bottom wall |"},
     };
     for (const Case& c : cases) {
@@ -101,6 +117,16 @@ TEST(AnswerKey, TextInTheTeachersTerms) {
         EXPECT_EQ(text.rfind(c.heading, 0), 0u) << text;
         EXPECT_NE(text.find(c.row), std::string::npos) << text;
         EXPECT_NE(text.find(c.bounce), std::string::npos) << text;
+    }
+}
+
+TEST(AnswerKey, ATableWithoutBouncesSaysSo) {
+    for (auto [language, none] :
+         {std::pair{Language::Japanese, "なし"}, {Language::English, "none"}}) {
+        std::ostringstream out;
+        lesson::WriteBouncePoints(out, lesson::Describe(lesson::PathOf(4, 4)), language);
+        EXPECT_NE(out.str().find(std::string("| – | ") + none + " |"), std::string::npos)
+            << out.str();
     }
 }
 

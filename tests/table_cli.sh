@@ -11,27 +11,45 @@ trap 'rm -rf "$scratch"' EXIT
 "$table" --help | grep -q "最大公約数" || fail "--help is Japanese by default"
 "$table" --help --lang en | grep -q "greatest common divisor" || fail "--help --lang en is English"
 [ "$("$table" | wc -l)" -eq 83 ] || fail "the Markdown table should have a header, a rule and 81 rows"
-"$table" | head -1 | grep -q "| 横 | 縦 | 最大公約数 |" || fail "Japanese headings by default"
+"$table" | head -1 | grep -q "| 横 | たて | 最大公約数 |" || fail "Japanese headings by default"
 "$table" --lang en | head -1 | grep -q "| width | height | gcd |" || fail "English headings with --lang en"
 [ "$("$table" --csv | wc -l)" -eq 82 ] || fail "the CSV should have a header and 81 rows"
 "$table" --size 3x2 --csv | grep -qx "3,2,59,top left,1,1,1,0,4,6,1,6,3" || fail "--size 3x2 --csv"
 out=$("$table" --size 3x2)
-for point in "| 1 | (2, 2) | 上の壁 |" "| 2 | (3, 1) | 右の壁 |" "| 3 | (2, 0) | 下の壁 |"; do
+for point in "| 1 | (2, 2) | 上のかべ |" "| 2 | (3, 1) | 右のかべ |" "| 3 | (2, 0) | 下のかべ |"; do
   grep -qF "$point" <<<"$out" || fail "--size 3x2 lacks '$point'"
 done
 "$table" --size 3x2 --lang en | grep -qF "| 2 | (3, 1) | right wall |" || fail "--size 3x2 --lang en"
+"$table" --size 4x4 | grep -qF "| – | なし |" || fail "a table without bounces says なし"
 "$table" --size 12x8 --size 20x20 | grep -qF "| 12 | 8 | 4 | 24 | 左上 | 3 |" || fail "--size 12x8 from the model"
 
-"$table" --pdf "$scratch/pack.pdf" --size 3x2 --size 12x8 || fail "--pdf failed"
-pdfinfo "$scratch/pack.pdf" | grep -q "Pages: *4" || fail "a pack of 3x2 and 12x8 should have four pages"
+"$table" --pdf "$scratch/pack.pdf" --pupil-pdf "$scratch/pupils.pdf" --size 3x2 --size 12x8 || fail "--pdf failed"
+pdfinfo "$scratch/pupils.pdf" | grep -q "Pages: *5" || fail "the pupils' pack of 3x2 and 12x8: two worksheets, the record, the map, the questions"
+pdfinfo "$scratch/pack.pdf" | grep -q "Pages: *12" || fail "the teacher's pack of 3x2 and 12x8 should have twelve pages"
 pdffonts "$scratch/pack.pdf" | grep -q "IPAex" || fail "the Japanese font is embedded"
+for column in width height steps corner top left beeps squares gcd lcm bounces; do
+  "$table" --help --lang en | grep -qE "^ +([a-z]+, )*$column[ ,]" || fail "--help --lang en explains the CSV column $column"
+  "$table" --help | grep -qE "^ +([a-z]+, )*$column[ ,]" || fail "--help explains the CSV column $column"
+done
 "$table" --svg "$scratch/slides" --size 3x2 || fail "--svg failed"
 [ -s "$scratch/slides/tamatsuki-3x2.svg" ] || fail "--svg wrote no picture"
 
 for bad in "--size 0x2" "--size 21x1" "--size 4294967299x1" "--size -3x2" "--size 3" "--size 3x2x" \
-           "--size x2" "--lang fr" "--frobnicate"; do
+           "--size x2" "--lang fr" "--frobnicate" "--size" "--pdf" "--pupil-pdf" "--svg" "--lang"; do
   "$table" $bad >/dev/null 2>&1; [ $? -eq 2 ] || fail "'$bad' should be refused with status 2"
 done
+# Messages in the chosen language; a flag without its value is named; an empty path is no path.
+"$table" --frobnicate 2>&1 | grep -q "知らない引数" || fail "errors are Japanese by default"
+"$table" --frobnicate --lang en 2>&1 | grep -q "unknown argument" || fail "errors are English with --lang en"
+"$table" --size 2>&1 | grep -q -- "--size には値が要ります" || fail "--size without a value names --size"
+for flag in --pdf --pupil-pdf --svg; do
+  out=$("$table" $flag "" 2>&1); status=$?
+  [ $status -eq 2 ] && grep -q -- "$flag" <<<"$out" || fail "$flag '' should be refused naming $flag, gave $status: $out"
+done
+# What is echoed cannot drive the terminal: control characters and bad UTF-8 are escaped.
+out=$("$table" $'\e[2J\nx\xff' 2>&1)
+grep -qF '\x1B[2J\x0Ax\xFF' <<<"$out" || fail "the argument is echoed escaped: $out"
+[ "$(printf '%s' "$out" | tr -d -c '\033' | wc -c)" -eq 0 ] || fail "an escape character reached the terminal"
 
 # A full disk, a closed output, a reader gone with SIGPIPE ignored: one sentence and status 1.
 "$table" >/dev/full 2>"$scratch/err"; status=$?

@@ -1,0 +1,24 @@
+// The pattern the lesson leads to, as a rule of the two sides alone: with g
+// their greatest common divisor, a = W / g and b = H / g, the ball bounces
+// a + b − 2 times, ends on the top wall when a is odd (else the bottom) and on
+// the right wall when b is odd (else the left), and crosses lcm(W, H) squares.
+// It holds for tables of any size, far beyond those the model can step
+// through; the tests hold it against the model on every table up to 20 × 20.
+#pragma once
+
+#include "TableOutcome.h"
+
+namespace lesson {
+
+struct RuleOutcome {
+    long width, height;
+    long gcd, lcm;
+    long a, b;  // width / gcd, height / gcd
+    Corner corner;
+    long bounces;
+    long squares;
+};
+
+RuleOutcome ByTheRule(long width, long height);
+
+}  // namespace lesson
