@@ -98,7 +98,8 @@ web: web-deps build
 	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(EMSCRIPTEN_BUILD) -DCMAKE_BUILD_TYPE=Release \
 	  -DTAMATSUKI_WEB_OUTPUT=$(CURDIR)/$(WEB_SITE)
 	$(EMSCRIPTEN_ENV) cmake --build $(EMSCRIPTEN_BUILD) -j $(JOBS)
-	web/finish_site.sh $(WEB_SITE) ./$(BUILD)/app/tamatsuki-icon $(EMSCRIPTEN_BUILD)/single/tamatsuki-single.js
+	web/finish_site.sh $(WEB_SITE) ./$(BUILD)/app/tamatsuki-icon $(EMSCRIPTEN_BUILD)/single/tamatsuki-single.js \
+	  ./$(BUILD)/app/tamatsuki-table
 
 serve: web
 	python3 web/serve.py $(WEB_SITE) 8000

@@ -6,11 +6,12 @@
 # precompressed files. It runs on every make web, so a change to any file
 # under web/ reaches the folder.
 #
-# usage: finish_site.sh SITE_FOLDER ICON_TOOL ONE_FILE_PROGRAM_JS
+# usage: finish_site.sh SITE_FOLDER ICON_TOOL ONE_FILE_PROGRAM_JS TABLE_TOOL
 set -euo pipefail
 site="$1"
 icon_tool="$2"
 one_file_program="$3"
+table_tool="$4"
 here="$(cd "$(dirname "$0")" && pwd)"
 
 cp "$here/index.html" "$here/manifest.webmanifest" "$site/"
@@ -19,11 +20,28 @@ cp "$here/index.html" "$here/manifest.webmanifest" "$site/"
 "$icon_tool" 512 "$site/icon-512.png"
 python3 "$here/one_file.py" "$site/index.html" "$one_file_program" "$site/favicon.png" "$site/tamatsuki.html"
 
-files=(index.html tamatsuki.js tamatsuki.wasm tamatsuki.html manifest.webmanifest favicon.png icon-192.png icon-512.png)
-hash=$( (cd "$site" && cat "${files[@]}"; cat "$here/sw.js.in") | sha256sum | cut -c1-16)
-sed "s/@BUILD_HASH@/$hash/" "$here/sw.js.in" >"$site/sw.js"
+# The teacher's section: the packs in both languages, and one of all 81 tables.
+mkdir -p "$site/lesson"
+cp "$here/lesson.html" "$site/lesson/index.html"
+for language in ja en; do
+  "$table_tool" --lang "$language" --pupil-pdf "$site/lesson/pupils-$language.pdf" \
+    --pdf "$site/lesson/teacher-$language.pdf"
+done
+every=()
+for width in 1 2 3 4 5 6 7 8 9; do
+  for height in 1 2 3 4 5 6 7 8 9; do every+=(--size "${width}x$height"); done
+done
+"$table_tool" --pdf "$site/lesson/teacher-81-ja.pdf" "${every[@]}"
 
-for file in index.html tamatsuki.js tamatsuki.wasm tamatsuki.html manifest.webmanifest sw.js; do
+# Every file of the site goes into the offline copy, and into the cache's name.
+files=(index.html tamatsuki.js tamatsuki.wasm tamatsuki.html manifest.webmanifest favicon.png icon-192.png icon-512.png
+       lesson/index.html lesson/pupils-ja.pdf lesson/teacher-ja.pdf lesson/teacher-81-ja.pdf
+       lesson/pupils-en.pdf lesson/teacher-en.pdf)
+hash=$( (cd "$site" && cat "${files[@]}"; cat "$here/sw.js.in") | sha256sum | cut -c1-16)
+list=$(printf "'%s', " "${files[@]}")
+sed -e "s/@BUILD_HASH@/$hash/" -e "s|@FILES@|${list%, }|" "$here/sw.js.in" >"$site/sw.js"
+
+for file in index.html tamatsuki.js tamatsuki.wasm tamatsuki.html manifest.webmanifest sw.js lesson/index.html; do
   gzip -9 -n -k -f "$site/$file"
 done
 sent=$(cd "$site" && cat index.html.gz tamatsuki.js.gz tamatsuki.wasm.gz | wc -c)

@@ -73,6 +73,18 @@ function screenOf(page) {
   return { is, anyIn, until, startScreen, table3x2, prompt, ranToCorner, restarted, panelGrid, said, box };
 }
 
+// How many of the teacher's section's PDFs the page can fetch, as PDFs.
+const fetchedPdfs = (page) => page.evaluate(async () => {
+  let fetched = 0;
+  for (const name of ['pupils-ja', 'teacher-ja', 'teacher-81-ja', 'pupils-en', 'teacher-en']) {
+    try {
+      const response = await fetch(`lesson/${name}.pdf`);
+      const head = new Uint8Array(await response.arrayBuffer()).slice(0, 5);
+      if (response.ok && String.fromCharCode(...head) === '%PDF-') fetched++;
+    } catch { /* offline and not cached */ }
+  }
+  return fetched;
+});
 const overlaps = (a, b) => !(a.right <= b.left || a.left >= b.right || a.bottom <= b.top || a.top >= b.bottom);
 const pageErrors = async (page) =>
   [...page.errors, ...((await page.evaluate(() => window.watched && window.watched.errors)) ?? [])];
@@ -133,6 +145,13 @@ async function desktop(engine) {
           await s.until(async () => (await s.said()) === '横の長さ 2 縦の長さ 1', 5));
     await page.screenshot(path.join(shots, `${engine.name.toLowerCase()}-1280x900-keys.png`));
 
+    const lesson = await page.evaluate(() => {
+      const link = document.getElementById('lesson');
+      return link && link.offsetParent !== null && link.textContent;
+    });
+    check(`${name}: the teacher's section is linked`, lesson === '先生用: 印刷用のワークシートと答え');
+    check(`${name}: the lesson packs are there`, (await fetchedPdfs(page)) === 5);
+
     // Offline: the service worker has cached the files on this first visit.
     const controlled = await s.until(() => page.evaluate(() => navigator.serviceWorker.controller !== null), 10);
     check(`${name}: the service worker controls the page`, controlled);
@@ -142,6 +161,7 @@ async function desktop(engine) {
     await server.stop();
     await page.reload();
     check(`${name}: offline, a reload draws the start screen`, await s.until(s.startScreen, 15));
+    check(`${name}: offline, the lesson packs are there`, (await fetchedPdfs(page)) === 5);
   } finally {
     await page.close();
     await server.stop().catch(() => {});
