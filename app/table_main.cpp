@@ -1,6 +1,7 @@
 // tamatsuki-table: the teacher's answer key and lesson packs. Runs the real
 // simulation on the tables and prints or draws what the ball did.
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -141,6 +142,9 @@ int main(int argc, char** argv) {
         chosen.push_back(found->second);
     }
     if (!pdf.empty() || !pupilPdf.empty() || !svg.empty()) {
+        if (!lesson::HasLessonFont()) return Fail(w.fontMissing, 1);
+        // A file size limit is an error to report, not a signal to die of with a file half written.
+        std::signal(SIGXFSZ, SIG_IGN);
         if (chosen.empty()) chosen = lesson::DefaultWorksheetTables();
         const std::vector<lesson::TableOutcome> every = lesson::AllSimulatedTables();
         for (auto [file, pack] :
@@ -152,9 +156,8 @@ int main(int argc, char** argv) {
         if (!svg.empty()) {
             std::error_code failed;
             std::filesystem::create_directories(svg, failed);
-            if (failed)
-                return Fail("cannot make the folder " + svg + " (" + failed.message() + ").", 1);
-            std::string error = lesson::WriteAnswerPictures(svg, chosen);
+            if (failed) return Fail(lesson::WriteFailure(svg, failed.value(), language), 1);
+            std::string error = lesson::WriteAnswerPictures(svg, chosen, language);
             if (!error.empty()) return Fail(error, 1);
         }
         return 0;

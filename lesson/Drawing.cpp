@@ -17,7 +17,7 @@ void SetColour(cairo_t* cr, const Rgb& c) {
 double DrawText(cairo_t* cr, const std::string& text, double x, double y, double size, Align align,
                 double width, bool bold) {
     PangoLayout* layout = pango_cairo_create_layout(cr);
-    PangoFontDescription* font = pango_font_description_from_string("IPAexGothic");
+    PangoFontDescription* font = pango_font_description_from_string(kFontFamily);
     pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
     if (bold) pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
     pango_layout_set_font_description(layout, font);

@@ -14,6 +14,8 @@
 namespace lesson {
 
 inline constexpr double kPointsPerMillimetre = 72.0 / 25.4;
+// The packs' font, from Debian's fonts-ipaexfont-gothic.
+inline constexpr const char* kFontFamily = "IPAexGothic";
 
 struct Rgb {
     double r, g, b;

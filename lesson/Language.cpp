@@ -1,5 +1,8 @@
 #include "Language.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace lesson {
 namespace {
 
@@ -96,6 +99,9 @@ constexpr Words kJapanese{
     "{} のファイル名が空です。",
     "--size は 横xたて で、横もたても 1 から 20 までです (例: --size 3x2)。",
     "--lang は ja か en です。",
+    "{} を書き込めません: {}。",
+    "プリントの書体 IPAex ゴシック (IPAexGothic) がありません。Debian の fonts-ipaexfont-gothic "
+    "パッケージを入れてください (apt-get install fonts-ipaexfont-gothic)。",
 };
 
 constexpr Words kEnglish{
@@ -201,6 +207,9 @@ lcm(W, H) squares. A square table goes straight to its top right corner.
     "the file name after {} is empty.",
     "--size takes WxH with W and H from 1 to 20, as in --size 3x2.",
     "--lang takes ja or en.",
+    "cannot write {}: {}.",
+    "the font of the lesson pack, IPAex Gothic (IPAexGothic), is missing: install Debian's "
+    "fonts-ipaexfont-gothic package (apt-get install fonts-ipaexfont-gothic).",
 };
 
 }  // namespace
@@ -235,6 +244,19 @@ std::string WallName(Wall wall, Language language) {
 
 std::string SizeName(long width, long height) {
     return std::to_string(width) + " × " + std::to_string(height);
+}
+
+std::string WriteFailure(const std::string& file, int error, Language language) {
+    const bool ja = language == Language::Japanese;
+    const char* cause =
+        error == ENOSPC ? (ja ? "ディスクに空きがありません" : "no space is left on the device")
+        : error == EACCES ? (ja ? "書き込む権限がありません" : "permission denied")
+        : error == EISDIR ? (ja ? "フォルダです" : "it is a folder")
+        : error == ENOENT ? (ja ? "そのフォルダはありません" : "no such folder")
+        : error == EFBIG ? (ja ? "ファイルが大きすぎます" : "the file would be too large")
+        : error == EROFS ? (ja ? "読み取り専用です" : "the file system is read-only")
+                         : std::strerror(error);
+    return Format(WordsFor(language).cannotWrite, {file, cause});
 }
 
 std::string Format(const char* pattern, std::initializer_list<std::string> values) {

@@ -77,6 +77,8 @@ struct Words {
     const char* emptyPath;        // {} the flag
     const char* badSize;
     const char* badLanguage;
+    const char* cannotWrite;  // {} the file, {} the cause
+    const char* fontMissing;
 };
 
 const Words& WordsFor(Language language);
@@ -84,6 +86,8 @@ std::string CornerName(Corner corner, Language language);
 std::string WallName(Wall wall, Language language);
 // "3 × 2"
 std::string SizeName(long width, long height);
+// Why a file could not be written, in one sentence naming it.
+std::string WriteFailure(const std::string& file, int error, Language language);
 // The pattern with each {} replaced by the next value.
 std::string Format(const char* pattern, std::initializer_list<std::string> values);
 

@@ -4,9 +4,12 @@
 #include <cairo-svg.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <functional>
+#include <memory>
 
 #include "Drawing.h"
+#include "OutputFile.h"
 #include "Pages.h"
 
 namespace lesson {
@@ -34,12 +37,16 @@ void PageNumber(cairo_t* cr, std::size_t number, std::size_t count) {
              kPageHeight - 17 * kMm, 9.5, Align::Centre);
 }
 
-std::string Finish(cairo_surface_t* surface, const std::string& file) {
+// Ends the surface's stream into the file; false if anything of it failed.
+bool Finish(cairo_surface_t* surface, OutputFile& out) {
     cairo_surface_finish(surface);
     const cairo_status_t status = cairo_surface_status(surface);
     cairo_surface_destroy(surface);
-    if (status == CAIRO_STATUS_SUCCESS) return {};
-    return "cannot write " + file + " (" + cairo_status_to_string(status) + ").";
+    return status == CAIRO_STATUS_SUCCESS && out.Close();
+}
+
+std::string Failure(const OutputFile& out, Language language) {
+    return WriteFailure(out.Target(), out.Error() ? out.Error() : EIO, language);
 }
 
 // The results: every table up to 9 × 9, then the class's own larger ones.
@@ -95,7 +102,10 @@ std::string WriteLessonPack(const std::string& file, Pack pack,
         pages.push_back({true, [&](cairo_t* cr) { Extension(cr, language); }});
     }
 
-    cairo_surface_t* surface = cairo_pdf_surface_create(file.c_str(), kPageWidth, kPageHeight);
+    OutputFile out(file);
+    if (out.Error()) return Failure(out, language);
+    cairo_surface_t* surface =
+        cairo_pdf_surface_create_for_stream(OutputFile::CairoWrite, &out, kPageWidth, kPageHeight);
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE,
                                    pack == Pack::Teacher ? w.packTitle : w.pupilPackTitle);
     cairo_t* cr = cairo_create(surface);
@@ -106,19 +116,26 @@ std::string WriteLessonPack(const std::string& file, Pack pack,
         cairo_show_page(cr);
     }
     cairo_destroy(cr);
-    return Finish(surface, file);
+    if (!Finish(surface, out) || !out.Rename()) return Failure(out, language);
+    return {};
 }
 
-std::string WriteAnswerPictures(const std::string& folder,
-                                const std::vector<TableOutcome>& tables) {
+// All pictures are written before any is put in place, so that a failure
+// leaves the folder as it was.
+std::string WriteAnswerPictures(const std::string& folder, const std::vector<TableOutcome>& tables,
+                                Language language) {
     const std::vector<PlacedTable> places = LayOutWorksheets(tables);
+    std::vector<std::unique_ptr<OutputFile>> files;
     for (std::size_t i = 0; i < tables.size(); ++i) {
         const TableOutcome& t = tables[i];
         const double cell = places[i].cell, margin = 12 * kMm, label = 12 * kMm;
         const std::string file = folder + "/tamatsuki-" + std::to_string(t.width) + "x" +
                                  std::to_string(t.height) + ".svg";
-        cairo_surface_t* surface = cairo_svg_surface_create(
-            file.c_str(), t.width * cell + 2 * margin, t.height * cell + 2 * margin + label);
+        OutputFile& out = *files.emplace_back(std::make_unique<OutputFile>(file));
+        if (out.Error()) return Failure(out, language);
+        cairo_surface_t* surface = cairo_svg_surface_create_for_stream(
+            OutputFile::CairoWrite, &out, t.width * cell + 2 * margin,
+            t.height * cell + 2 * margin + label);
         cairo_t* cr = cairo_create(surface);
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_paint(cr);
@@ -126,8 +143,10 @@ std::string WriteAnswerPictures(const std::string& folder,
         DrawText(cr, SizeName(t.width, t.height), margin, margin / 2, 12, Align::Left, 0, true);
         DrawTable(cr, t, margin, margin + label, cell, Picture::Answer);
         cairo_destroy(cr);
-        if (std::string error = Finish(surface, file); !error.empty()) return error;
+        if (!Finish(surface, out)) return Failure(out, language);
     }
+    for (auto& out : files)
+        if (!out->Rename()) return Failure(*out, language);
     return {};
 }
 

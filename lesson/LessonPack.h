@@ -32,13 +32,18 @@ std::vector<PlacedTable> LayOutWorksheets(const std::vector<TableOutcome>& table
 
 enum class Pack { Pupils, Teacher };
 
-// Returns an error in one sentence, empty when the file was written. The
-// teacher's results table holds everyTable and the tables named beyond it.
+// Returns an error in one sentence, empty when the file was written whole; on
+// an error no file is left. The teacher's results table holds everyTable and
+// the tables named beyond it.
 std::string WriteLessonPack(const std::string& file, Pack pack,
                             const std::vector<TableOutcome>& tables,
                             const std::vector<TableOutcome>& everyTable, Language language);
-// One file a table, tamatsuki-WxH.svg, in the folder.
-// The pictures carry no words, only the size and the bounce numbers.
-std::string WriteAnswerPictures(const std::string& folder, const std::vector<TableOutcome>& tables);
+// One file a table, tamatsuki-WxH.svg, in the folder: all of them, or on an
+// error none. The pictures carry no words, only the size and the bounce numbers.
+std::string WriteAnswerPictures(const std::string& folder, const std::vector<TableOutcome>& tables,
+                                Language language);
+
+// Whether the font the packs are set in is there, with the packs' characters.
+bool HasLessonFont();
 
 }  // namespace lesson

@@ -440,14 +440,14 @@ TEST_F(LessonPack, TheAnswerPathCrossesItsSquaresAndNothingElse) {
 TEST(AnswerPictures, OneSvgATable) {
     const std::string folder = ::testing::TempDir() + "svg";
     Shell("rm -rf '" + folder + "' && mkdir -p '" + folder + "'");
-    ASSERT_EQ(lesson::WriteAnswerPictures(folder, Tables({{3, 2}, {12, 8}})), "");
+    ASSERT_EQ(lesson::WriteAnswerPictures(folder, Tables({{3, 2}, {12, 8}}), Language::English), "");
     for (const char* name : {"tamatsuki-3x2.svg", "tamatsuki-12x8.svg"}) {
         std::ifstream in(folder + "/" + name);
         std::stringstream text;
         text << in.rdbuf();
         EXPECT_NE(text.str().find("<svg"), std::string::npos) << name;
     }
-    EXPECT_NE(lesson::WriteAnswerPictures(folder + "/none/such", Tables({{3, 2}})), "")
+    EXPECT_NE(lesson::WriteAnswerPictures(folder + "/none/such", Tables({{3, 2}}), Language::English), "")
         << "a folder that is not there is an error";
 }
 

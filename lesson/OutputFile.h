@@ -1,0 +1,46 @@
+// A file the tools write whole or not at all: the bytes go to a temporary
+// file in the target's folder, every write is checked, and only a file that
+// was written, flushed to disk and closed without error is renamed over the
+// target. A symbolic link as the target is replaced, never written through.
+// A target that exists and is no regular file (a device, a pipe: /dev/stdout)
+// is written straight, with the same checks.
+#pragma once
+
+#include <cairo.h>
+
+#include <string>
+
+namespace lesson {
+
+class OutputFile {
+  public:
+    // Ready to write when Error() is empty.
+    explicit OutputFile(std::string target);
+    ~OutputFile();  // an uncommitted file leaves nothing behind
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    bool Write(const void* data, std::size_t size);
+    // For cairo's streams: the closure is the OutputFile.
+    static cairo_status_t CairoWrite(void* closure, const unsigned char* data, unsigned int length);
+
+    // Flushes, closes and, with rename, puts the file in place; false on the
+    // first failure, whose errno Error() then holds.
+    bool Close();
+    bool Rename();
+    int Error() const { return error_; }
+    const std::string& Target() const { return target_; }
+
+  private:
+    void Fail(int error) {
+        if (error_ == 0) error_ = error;
+    }
+
+    std::string target_, temporary_;
+    int fd_ = -1;
+    bool direct_ = false;
+    bool renamed_ = false;
+    int error_ = 0;
+};
+
+}  // namespace lesson

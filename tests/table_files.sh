@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# tamatsuki-table's files are written whole or not at all: on a full disk, at
+# a size limit, into a folder it may not write, the previous file stays as it
+# was and no temporary file is left; a symbolic link as the target is
+# replaced, not written through; --svg writes all its pictures or none; with
+# no font for the packs it says which package to install and writes nothing.
+set -u
+table="$(realpath "$1")"
+fail() { echo "FAIL: $*"; exit 1; }
+scratch=$(mktemp -d)
+trap 'umount "$scratch/small" 2>/dev/null; rm -rf "$scratch"' EXIT
+
+# The folder holds exactly the files named, the previous one untouched.
+only() {
+  local folder="$1"; shift
+  [ "$(cd "$folder" && ls -A | sort | tr '\n' ' ')" = "$(printf '%s\n' "$@" | sort | tr '\n' ' ')" ] ||
+    fail "$folder holds $(cd "$folder" && ls -A | tr '\n' ' '), not just $*"
+}
+# One line on stderr that names the file, and status 1.
+refused() {
+  local what="$1" status="$2" err="$3" file="$4"
+  [ "$status" -eq 1 ] || fail "$what: status $status, not 1"
+  [ "$(wc -l <"$err")" -eq 1 ] || fail "$what: not one line: $(cat "$err")"
+  grep -qF "$file" "$err" || fail "$what: the message does not name $file: $(cat "$err")"
+}
+
+# A size limit (the program ignores SIGXFSZ and reports the error).
+mkdir "$scratch/limit"
+echo old >"$scratch/limit/pack.pdf"
+(ulimit -f 20; "$table" --pdf "$scratch/limit/pack.pdf" 2>"$scratch/err"); status=$?
+refused "--pdf at a 20 KB limit" "$status" "$scratch/err" "$scratch/limit/pack.pdf"
+grep -q "larger\|大きすぎ" "$scratch/err" || fail "the cause is not the size: $(cat "$scratch/err")"
+[ "$(cat "$scratch/limit/pack.pdf")" = old ] || fail "the previous pack was changed at the size limit"
+only "$scratch/limit" pack.pdf
+
+# A full disk: a 24 KB tmpfs, where this may mount one.
+mkdir "$scratch/small"
+if mount -t tmpfs -o size=24k tmpfs "$scratch/small" 2>/dev/null; then
+  echo old >"$scratch/small/pack.pdf"
+  "$table" --pdf "$scratch/small/pack.pdf" --lang en 2>"$scratch/err"; status=$?
+  refused "--pdf on a full disk" "$status" "$scratch/err" "$scratch/small/pack.pdf"
+  grep -q "no space" "$scratch/err" || fail "the cause is not the full disk: $(cat "$scratch/err")"
+  [ "$(cat "$scratch/small/pack.pdf")" = old ] || fail "the previous pack was changed on a full disk"
+  only "$scratch/small" pack.pdf
+  umount "$scratch/small"
+else
+  echo "skipped: a full disk (no tmpfs can be mounted here)"
+fi
+
+# A symbolic link is replaced; its target, and a dangling link's, stay as they were.
+mkdir "$scratch/links"
+echo old >"$scratch/links/real.pdf"
+ln -s real.pdf "$scratch/links/link.pdf"
+ln -s missing.pdf "$scratch/links/dangling.pdf"
+"$table" --pdf "$scratch/links/link.pdf" --pupil-pdf "$scratch/links/dangling.pdf" || fail "writing over links failed"
+[ "$(cat "$scratch/links/real.pdf")" = old ] || fail "the pack was written through the link"
+for name in link.pdf dangling.pdf; do
+  [ -f "$scratch/links/$name" ] && [ ! -L "$scratch/links/$name" ] || fail "$name is not a file of its own"
+  head -c 5 "$scratch/links/$name" | grep -q "%PDF-" || fail "$name is no PDF"
+done
+only "$scratch/links" real.pdf link.pdf dangling.pdf
+
+# --svg: all pictures or none of the new ones.
+mkdir "$scratch/slides"
+echo old >"$scratch/slides/tamatsuki-3x2.svg"
+(ulimit -f 20; "$table" --svg "$scratch/slides" --size 3x2 --size 20x19 2>"$scratch/err"); status=$?
+refused "--svg at a 20 KB limit" "$status" "$scratch/err" "tamatsuki-20x19.svg"
+[ "$(cat "$scratch/slides/tamatsuki-3x2.svg")" = old ] || fail "--svg replaced one picture of two"
+only "$scratch/slides" tamatsuki-3x2.svg
+
+# A folder the user may not write into, as a user who has no rights there.
+if [ "$(id -u)" -ne 0 ] || setpriv --reuid=nobody --regid=nogroup --clear-groups true 2>/dev/null; then
+  as_user() { if [ "$(id -u)" -eq 0 ]; then setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"; else "$@"; fi; }
+  mkdir -p "$scratch/shared/locked"
+  chmod 755 "$scratch" "$scratch/shared"
+  echo old >"$scratch/shared/locked/pack.pdf"
+  chmod 555 "$scratch/shared/locked"
+  as_user "$table" --pdf "$scratch/shared/locked/pack.pdf" --lang en 2>"$scratch/err"; status=$?
+  refused "--pdf into a read-only folder" "$status" "$scratch/err" "$scratch/shared/locked/pack.pdf"
+  grep -q "permission denied" "$scratch/err" || fail "the cause is not the rights: $(cat "$scratch/err")"
+  [ "$(cat "$scratch/shared/locked/pack.pdf")" = old ] || fail "the read-only folder's pack was changed"
+  only "$scratch/shared/locked" pack.pdf
+  chmod 755 "$scratch/shared/locked"
+else
+  echo "skipped: a read-only folder (the rights cannot be dropped here)"
+fi
+
+# A folder as the target, and a folder that is not there.
+mkdir "$scratch/folder.pdf"
+"$table" --pdf "$scratch/folder.pdf" --lang en 2>"$scratch/err"; status=$?
+refused "--pdf onto a folder" "$status" "$scratch/err" "$scratch/folder.pdf"
+grep -q "folder" "$scratch/err" || fail "the cause is not the folder: $(cat "$scratch/err")"
+"$table" --pdf "$scratch/none/such.pdf" 2>"$scratch/err"; status=$?
+refused "--pdf into a missing folder" "$status" "$scratch/err" "$scratch/none/such.pdf"
+
+# No font: one sentence naming the font and its package, no file.
+mkdir "$scratch/nofont"
+cat >"$scratch/nofont/fonts.conf" <<'CONF'
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig><cachedir>FOLDER/cache</cachedir></fontconfig>
+CONF
+sed -i "s|FOLDER|$scratch/nofont|" "$scratch/nofont/fonts.conf"
+for flag in --pdf --pupil-pdf --svg; do
+  FONTCONFIG_FILE="$scratch/nofont/fonts.conf" "$table" $flag "$scratch/nofont/out" 2>"$scratch/err"; status=$?
+  [ "$status" -eq 1 ] || fail "$flag with no font gave status $status"
+  grep -q "IPAex" "$scratch/err" && grep -q "fonts-ipaexfont-gothic" "$scratch/err" ||
+    fail "$flag with no font does not name the font and its package: $(cat "$scratch/err")"
+  [ ! -e "$scratch/nofont/out" ] || fail "$flag with no font wrote a file"
+done
+echo "table files test passed"
