@@ -22,9 +22,12 @@ if [ ! -e /dev/snd ]; then
   [ "$(wc -l <"$out")" -eq 1 ] || fail "expected one warning line, got: $(cat "$out")"
 fi
 
-for display in unset :4093; do
+# No display at all, an X display nobody serves, a Wayland socket that is not there.
+for display in unset :4093 dead-wayland; do
   if [ "$display" = unset ]; then
     env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$app" 2>"$out"; status=$?
+  elif [ "$display" = dead-wayland ]; then
+    env -u DISPLAY WAYLAND_DISPLAY=wayland-dead timeout 10 "$app" 2>"$out"; status=$?
   else
     env -u WAYLAND_DISPLAY DISPLAY="$display" timeout 10 "$app" 2>"$out"; status=$?
   fi

@@ -1,5 +1,7 @@
 #include "WindowConsole.h"
 
+#include <sys/stat.h>
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -126,10 +128,24 @@ namespace {
 // session says it has. Left to itself, SDL falls back to drivers that draw
 // where nobody sees (offscreen, dummy), and its Wayland probe prints to the
 // terminal when there is no Wayland session.
+// A Wayland session is its socket: WAYLAND_DISPLAY, a name in XDG_RUNTIME_DIR
+// or a path. Without one, the Wayland library itself prints errors on trying.
+bool HasWaylandSocket() {
+    const char* name = std::getenv("WAYLAND_DISPLAY");
+    if (!name || !*name) return false;
+    std::string path = name;
+    if (path.front() != '/') {
+        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        if (!runtime || !*runtime) return false;
+        path = std::string(runtime) + "/" + path;
+    }
+    struct stat seen {};
+    return stat(path.c_str(), &seen) == 0 && S_ISSOCK(seen.st_mode);
+}
+
 const char* SessionVideoDrivers() {
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
     const char* x11 = std::getenv("DISPLAY");
-    const bool hasWayland = wayland && *wayland, hasX11 = x11 && *x11;
+    const bool hasWayland = HasWaylandSocket(), hasX11 = x11 && *x11;
     if (hasWayland) return hasX11 ? "wayland,x11" : "wayland";
     return hasX11 ? "x11" : nullptr;
 }
@@ -175,7 +191,7 @@ WindowConsole::Opened WindowConsole::Open(const std::string& caption) {
         const char* drivers = SessionVideoDrivers();
         if (!drivers) {
             opened.error =
-                std::string(noDisplay) + " (neither DISPLAY nor WAYLAND_DISPLAY is set).";
+                std::string(noDisplay) + " (DISPLAY is not set, and WAYLAND_DISPLAY names no Wayland socket).";
             return opened;
         }
         SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers);
