@@ -33,6 +33,11 @@ struct WindowPlacement {
     int width, height;  // the client area
 };
 
+// Until the window manager has told the window's borders (it does so some time
+// after the window is shown), a title bar and thin edges are assumed: a
+// window that exactly fills a screen would have its bottom pushed off it.
+inline constexpr WindowBorders kAssumedBorders{40, 4, 4, 4};
+
 // The largest whole scale at which the window and its borders fit the usable
 // area, centred there; 1 when not even that fits.
 WindowPlacement ChooseStartPlacement(const ScreenArea& usable, const WindowBorders& borders);

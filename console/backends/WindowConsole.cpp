@@ -176,8 +176,9 @@ WindowPlacement StartPlacement(SDL_Window* window) {
         usable = {0, 0, kFrameWidth, kFrameHeight};
     WindowBorders borders;
     if (SDL_GetWindowBordersSize(window, &borders.top, &borders.left, &borders.bottom,
-                                 &borders.right) != 0)
-        borders = {};
+                                 &borders.right) != 0 ||
+        (borders.top | borders.left | borders.bottom | borders.right) == 0)
+        borders = kAssumedBorders;
     return ChooseStartPlacement({usable.x, usable.y, usable.w, usable.h}, borders);
 }
 
@@ -190,8 +191,8 @@ WindowConsole::Opened WindowConsole::Open(const std::string& caption) {
     if (!userChoseDriver) {
         const char* drivers = SessionVideoDrivers();
         if (!drivers) {
-            opened.error =
-                std::string(noDisplay) + " (DISPLAY is not set, and WAYLAND_DISPLAY names no Wayland socket).";
+            opened.error = std::string(noDisplay) +
+                           " (DISPLAY is not set, and WAYLAND_DISPLAY names no Wayland socket).";
             return opened;
         }
         SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers);
