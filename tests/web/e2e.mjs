@@ -8,7 +8,9 @@
 // orientations, a held arrow, and a burst of input.
 //
 // usage: xvfb-run -a node e2e.mjs SITE_FOLDER [SCREENSHOT_FOLDER] [ENGINE ...]
+import { spawn } from 'node:child_process';
 import fs from 'node:fs';
+import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import { ENGINES } from './engines.mjs';
@@ -147,7 +149,8 @@ async function desktop(engine) {
 
     const lesson = await page.evaluate(() => {
       const link = document.getElementById('lesson');
-      return link && link.offsetParent !== null && link.textContent;
+      return link && getComputedStyle(link).visibility === 'visible' && link.getClientRects().length > 0 &&
+             link.textContent;
     });
     check(`${name}: the teacher's section is linked`, lesson === '先生用: 印刷用のワークシートと答え');
     check(`${name}: the lesson packs are there`, (await fetchedPdfs(page)) === 5);
@@ -245,6 +248,65 @@ async function fromFile(engine) {
   }
 }
 
+// A new build published behind a server that sends Last-Modified and no
+// Cache-Control (Python's http.server, as nginx and Apache by default): the
+// browser's HTTP cache still holds the old files, fresh by its own reckoning,
+// and the new service worker must not fill its cache from there.
+async function update(engine) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tamatsuki-publish-'));
+  fs.cpSync(site, folder, { recursive: true });
+  const aged = new Date(Date.now() - 10 * 24 * 3600 * 1000);
+  for (const file of fs.readdirSync(folder, { recursive: true }))
+    fs.utimesSync(path.join(folder, file), aged, aged);
+  const port = await new Promise((resolve) => {
+    const probe = net.createServer().listen(0, '127.0.0.1', () => {
+      const { port: free } = probe.address();
+      probe.close(() => resolve(free));
+    });
+  });
+  const server = spawn('python3', ['-m', 'http.server', '--bind', '127.0.0.1', '--directory', folder, String(port)],
+                       { stdio: 'ignore' });
+  const url = `http://127.0.0.1:${port}/`;
+  const page = await engine.open({ width: 1280, height: 900 });
+  try {
+    for (let i = 0; i < 100; i++) {
+      try { if ((await fetch(url)).ok) break; } catch { /* not up yet */ }
+      await pause(50);
+    }
+    const s = screenOf(page);
+    const build = () => page.evaluate(() => document.querySelector('meta[name="build"]')?.content ?? 'first');
+    const caches = () => page.evaluate(async () => (await window.caches.keys()).filter((n) => n.startsWith('tamatsuki-')));
+    await page.goto(url);
+    await s.until(s.startScreen, 15);
+    await s.until(() => page.evaluate(() => navigator.serviceWorker.controller !== null), 10);
+    const [firstCache] = await caches();
+    await page.goto(url);  // a second look fills the HTTP cache from the first build's files
+    await s.until(s.startScreen, 15);
+
+    // The new build: another page and another worker.
+    const index = path.join(folder, 'index.html'), worker = path.join(folder, 'sw.js');
+    fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<head>', '<head>\n<meta name="build" content="second">'));
+    fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(/tamatsuki-[0-9a-f]{16}/, 'tamatsuki-0123456789abcdef'));
+    const seen = [];
+    for (let visit = 1; visit <= 2; visit++) {
+      await page.goto(url);
+      await s.until(s.startScreen, 15);
+      seen.push(await build());
+      await s.until(async () => (await caches()).includes('tamatsuki-0123456789abcdef'), 10);
+      await pause(500);
+    }
+    console.log(`# after the publish, visits showed builds: ${seen.join(', ')}`);
+    check(`${engine.name}: the second visit after a new build is published shows the new page`, seen[1] === 'second');
+    const left = await caches();
+    check(`${engine.name}: the old build's cache is gone`,
+          left.length === 1 && left[0] === 'tamatsuki-0123456789abcdef' && left[0] !== firstCache);
+  } finally {
+    await page.close();
+    server.kill();
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+}
+
 // What Chromium's DevTools protocol lets us emulate.
 async function chromiumOnly(engine) {
   // The first visit over a school's network: 10 Mbit/s with 40 ms of latency.
@@ -264,9 +326,9 @@ async function chromiumOnly(engine) {
     await server.stop();
   }
 
-  // Touch screens in both orientations.
+  // Touch screens in both orientations, from the smallest phone up.
   const server = await serve(site);
-  const viewports = [[390, 844], [844, 390], [768, 1024], [1024, 768], [1366, 768]];
+  const viewports = [[320, 480], [480, 320], [390, 844], [844, 390], [768, 1024], [1024, 768], [1366, 768]];
   for (const [width, height] of viewports) {
     const name = `Chromium ${width} x ${height}`;
     const page = await engine.open({ width, height, touch: true });
@@ -285,8 +347,9 @@ async function chromiumOnly(engine) {
     const canvas = boxes.find((b) => b.label === '玉突きシミュレーション');
     check(`${name}: the whole canvas lies within the viewport`, canvas && inside(canvas));
     check(`${name}: the canvas overlaps no button`, buttons.every((b) => !overlaps(b, canvas)));
-    check(`${name}: the canvas takes a fair share of the screen`,
-          canvas.width * canvas.height >= 0.25 * width * height || canvas.width >= 0.9 * width);
+    check(`${name}: the canvas takes a fair share of the screen, and 300 px across at least`,
+          (canvas.width * canvas.height >= 0.25 * width * height || canvas.width >= 0.9 * width) &&
+          canvas.width >= 300);
     await page.screenshot(path.join(shots, `touch-${width}x${height}.png`));
 
     const tap = async (label) => {
@@ -310,6 +373,26 @@ async function chromiumOnly(engine) {
     await tap('1キー');
     check(`${name}: a tap on 1 ends the program`,
           await page.evaluate(() => getComputedStyle(document.getElementById('ended')).display !== 'none'));
+    await page.close();
+  }
+
+  // A small phone zoomed to 200 %: the keys wait behind the show-keys button,
+  // and what is shown lies inside the viewport, the canvas under nothing.
+  for (const [width, height] of [[160, 240], [240, 160]]) {
+    const name = `Chromium ${width} x ${height} (200 % zoom)`;
+    const page = await engine.open({ width, height, touch: true });
+    const s = screenOf(page);
+    await page.goto(server.url);
+    check(`${name}: the start screen`, await s.until(s.startScreen, 10));
+    await pause(200);
+    const buttons = await page.evaluate(() => [...document.querySelectorAll('button')]
+      .filter((e) => e.offsetParent !== null).map((e) => e.getBoundingClientRect().toJSON()));
+    const canvas = await s.box('#screen');
+    const inside = (b) => b.left >= 0 && b.top >= 0 && b.right <= width + 0.5 && b.bottom <= height + 0.5;
+    check(`${name}: the canvas and every shown button lie inside, the canvas under none`,
+          inside(canvas) && buttons.length >= 1 && buttons.every(inside) && buttons.every((b) => !overlaps(b, canvas)));
+    check(`${name}: the show-keys button is there`, (await s.box('#toggle')) !== null);
+    await page.screenshot(path.join(shots, `touch-${width}x${height}.png`));
     await page.close();
   }
 
@@ -355,6 +438,7 @@ for (const engineName of engineNames) {
     await desktop(engine);
     await tablet(engine);
     await fromFile(engine);
+    await update(engine);
     if (engineName === 'chromium') await chromiumOnly(engine);
   } catch (error) {
     check(`${engine.name}: the scenario ran to its end (${error})`, false);
