@@ -13,11 +13,13 @@
 #include <thread>
 #include <vector>
 
+#include "console/BeepTone.h"
 #include "console/Frame.h"
 #include "console/FrameScaler.h"
 #include "console/KeyBar.h"
 #include "console/Pacer.h"
 #include "console/TimeOfDay.h"
+#include "console/WindowPacing.h"
 
 namespace console {
 namespace {
@@ -26,7 +28,7 @@ namespace {
 // row are heard one after another, never blocking the program.
 class Beeper {
   public:
-    static constexpr int kRate = 48000;
+    static constexpr int kRate = kBeepRate;
 
     bool Open(std::string& warning) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -46,7 +48,7 @@ class Beeper {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
         }
-        MakeTone();
+        tone_ = BeepTone(kRate);
         return true;
     }
     void Close() {
@@ -74,20 +76,9 @@ class Beeper {
     }
 
   private:
-    void MakeTone() {
-        constexpr double kFrequency = 2000, kToneSeconds = 0.05, kGapSeconds = 0.03, kFade = 0.003;
-        const int tone = static_cast<int>(kRate * kToneSeconds);
-        tone_.assign(tone + static_cast<int>(kRate * kGapSeconds), 0);
-        for (int i = 0; i < tone; ++i) {
-            double t = static_cast<double>(i) / kRate;
-            double envelope = std::min({1.0, t / kFade, (kToneSeconds - t) / kFade});
-            tone_[i] = static_cast<Sint16>(9000 * envelope * std::sin(2 * M_PI * kFrequency * t));
-        }
-    }
-
     SDL_AudioDeviceID device_ = 0;
     bool playing_ = false;
-    std::vector<Sint16> tone_;
+    std::vector<std::int16_t> tone_;
 };
 
 }  // namespace
@@ -95,7 +86,7 @@ class Beeper {
 struct WindowConsole::Impl {
     SDL_Window* window = nullptr;
     Beeper beeper;
-    Pacer pacer;
+    WindowPacing pacing;
     std::vector<std::uint32_t> frame = std::vector<std::uint32_t>(kFrameWidth * kFrameHeight);
     FrameScaler scaler;
     // The scaled frame, for a window surface whose pixels are not 0xXXRRGGBB.
@@ -103,17 +94,14 @@ struct WindowConsole::Impl {
     bool layoutChanged = true;
     // Whether a frame with something the program drew has been shown.
     bool programFrameShown = false;
-    // Whether the interval that just ended was one of a still screen (a key wait).
-    bool waitedStill = false;
     int framesPresented = 0;
     Pacer::Clock::time_point lastPresent{};
-    Pacer::Clock::time_point lastChange = Pacer::Clock::now();
     std::chrono::nanoseconds frameInterval{16'666'667};
 };
 
 WindowConsole::WindowConsole(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
     SetPeriodicInterval(1024);
-    impl_->pacer.Start(Turn(), Pacer::Clock::now());
+    impl_->pacing.Start(Turn(), Pacer::Clock::now());
 }
 
 WindowConsole::~WindowConsole() {
@@ -255,30 +243,18 @@ int WindowConsole::Run(const std::function<void(Console&)>& program) {
     return 0;
 }
 
-// While the screen moves, the periodic work comes every 1,024 turns (1.5 ms),
-// so that each step keeps to its time; on a still screen (a key wait) every
-// 65,536 turns (100 ms). The sleep waits on the event queue, so a waiting
-// program costs next to no CPU and still takes a key at once. Input that ends
-// a key wait starts the clock anew, since the turns the wait ran ahead are
-// nobody's debt; any other input leaves the clock alone, so that presses do
-// not move a running ball.
+// Paced as WindowPacing says. The sleep waits on the event queue, so a waiting
+// program costs next to no CPU and still takes a key at once.
 void WindowConsole::Periodic() {
-    constexpr std::uint64_t kMovingInterval = 1024, kStillInterval = 65536;
-    constexpr auto kStillAfter = std::chrono::milliseconds(100);
     Impl& m = *impl_;
     for (;;) {
-        if (ScreenChanged()) m.lastChange = Pacer::Clock::now();
+        m.pacing.NoteScreen(ScreenChanged(), Pacer::Clock::now());
         const std::size_t keysBefore = PendingKeys();
         PollAndPresent();
         m.beeper.PauseWhenDone();
-        const auto now = Pacer::Clock::now();
         const bool input = GetTraps().Ready() || PendingKeys() > keysBefore;
-        if (input) m.lastChange = now;
-        if (input && m.waitedStill) m.pacer.Start(Turn(), now);
-        // Nothing counts as still before the program's first frame is up.
-        m.waitedStill = m.programFrameShown && now - m.lastChange >= kStillAfter;
-        SetPeriodicInterval(m.waitedStill ? kStillInterval : kMovingInterval);
-        auto wait = m.pacer.WaitAt(Turn(), now);
+        auto wait = m.pacing.After(Turn(), Pacer::Clock::now(), input, m.programFrameShown);
+        SetPeriodicInterval(m.pacing.Interval());
         if (wait < std::chrono::milliseconds(2)) {
             if (wait.count() > 0) std::this_thread::sleep_for(wait);
             return;

@@ -1,0 +1,40 @@
+// How a desktop window paces the program, whatever shows it: the periodic
+// work comes every 1,024 turns (1.5 ms) while the screen moves, so that each
+// step keeps to its time, and every 65,536 turns (100 ms) on a still screen
+// (a key wait), where the backend sleeps on its event queue. Input that ends
+// a key wait starts the clock anew, since the turns the wait ran ahead are
+// nobody's debt; any other input leaves the clock alone, so that presses do
+// not move a running ball. Nothing counts as still before the program's
+// first frame is up.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+#include "Pacer.h"
+
+namespace console {
+
+class WindowPacing {
+  public:
+    static constexpr std::uint64_t kMovingInterval = 1024, kStillInterval = 65536;
+    static constexpr std::chrono::milliseconds kStillAfter{100};
+
+    void Start(std::uint64_t turn, Pacer::Clock::time_point now) { pacer_.Start(turn, now); }
+    // Before the backend takes its events: whether the program changed the screen.
+    void NoteScreen(bool changed, Pacer::Clock::time_point now) {
+        if (changed) lastChange_ = now;
+    }
+    // After: whether input came and whether a frame of the program's is up.
+    // Returns how long to wait at this turn; Interval() is when to come again.
+    std::chrono::nanoseconds After(std::uint64_t turn, Pacer::Clock::time_point now, bool input,
+                                   bool programFrameShown);
+    std::uint64_t Interval() const { return waitedStill_ ? kStillInterval : kMovingInterval; }
+
+  private:
+    Pacer pacer_;
+    Pacer::Clock::time_point lastChange_ = Pacer::Clock::now();
+    bool waitedStill_ = false;
+};
+
+}  // namespace console
