@@ -109,6 +109,16 @@ TEST_F(EndPrompt, TwentyRestartsGiveTwentyIdenticalStartScreens) {
         EXPECT_TRUE(screens[i] == screens[0]) << "pass " << i;
 }
 
+// The bytes the C library's heap has handed out; 0 where it cannot tell
+// (Windows' C runtime), so that only the depth is compared there.
+std::size_t HeapInUse() {
+#ifdef __GLIBC__
+    return mallinfo2().uordblks;
+#else
+    return 0;
+#endif
+}
+
 // Each restart unwinds to the outermost level: the program waits at the same
 // depth of calls and holds no more memory after ten thousand restarts than after one.
 TEST_F(EndPrompt, RestartsAccumulateNothing) {
@@ -122,7 +132,7 @@ TEST_F(EndPrompt, RestartsAccumulateNothing) {
         if (Passes() != lastPass) {
             lastPass = Passes();
             depth.push_back(reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)));
-            memory.push_back(mallinfo2().uordblks);
+            memory.push_back(HeapInUse());
             if (lastPass <= kRestarts) con.WhenIdle(PF(10));
         } else if (PromptShown()) {
             con.WhenIdle(Key("9"));

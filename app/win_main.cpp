@@ -1,0 +1,52 @@
+// Tamatsuki on Windows: opens the window and hands over to the simulation. An
+// error the user can meet is one sentence in a message box; where the
+// environment names a log file (TAMATSUKI_LOG, as the tests do), it goes
+// there instead, with any warning, since nobody is there to close a box.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#undef DrawText
+
+#include "console/backends/Win32Console.h"
+#include "simulation/Simulation.h"
+
+namespace {
+
+constexpr char kCaption[] = "玉突きシミュレーション";
+
+std::wstring Wide(const std::string& utf8) {
+    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, wide.data(), length);
+    return wide;
+}
+
+// True when the sentence went to the log.
+bool Log(const std::string& sentence) {
+    const char* file = std::getenv("TAMATSUKI_LOG");
+    if (!file || !*file) return false;
+    if (std::FILE* log = std::fopen(file, "a")) {
+        std::fprintf(log, "tamatsuki: %s\n", sentence.c_str());
+        std::fclose(log);
+    }
+    return true;
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    auto opened = console::Win32Console::Open(kCaption);
+    if (!opened.console) {
+        if (!Log(opened.error))
+            MessageBoxW(nullptr, Wide(opened.error).c_str(), Wide(kCaption).c_str(), MB_OK | MB_ICONERROR);
+        return 1;
+    }
+    if (!opened.warning.empty()) Log(opened.warning);
+    return opened.console->Run([](console::Console& c) { simulation::Simulation(c).Entry(); });
+}

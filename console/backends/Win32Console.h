@@ -1,0 +1,46 @@
+// The console in a Windows window, in plain Win32: the canvas with the
+// function-key bar under it, at the largest whole scale that fits the work
+// area with the window's frame at start and scaled to fill the window after
+// (F11 or Alt+Return toggles borderless fullscreen on the monitor); the
+// program's own keys, F10 included (Windows never enters menu mode), typed
+// text and clicks on the bar; the beep through waveOut, queued without
+// blocking; real-time pacing on the message queue. windows.h stays inside
+// Win32Console.cpp.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "console/Console.h"
+
+namespace console {
+
+class Win32Console : public Console {
+  public:
+    struct Opened {
+        std::unique_ptr<Win32Console> console;  // null when no window could be made
+        std::string error;                      // one sentence, when console is null
+        std::string warning;                    // e.g. no audio device; the program runs on
+    };
+    static Opened Open(const std::string& caption);
+    ~Win32Console() override;
+
+    // Runs the program until it ends itself or the window is closed; the exit status.
+    int Run(const std::function<void(Console&)>& program);
+
+  protected:
+    void Periodic() override;
+    void PlayBeep() override;
+    std::string CurrentTimeOfDay() const override;
+
+  private:
+    struct Impl;
+    explicit Win32Console(std::unique_ptr<Impl> impl);
+    void TakeMessages();
+    void Present();
+
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace console

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Makes the wine prefix the Windows tests share, once a run.
+set -eu
+prefix="$1"
+rm -rf "$prefix"
+WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i >/dev/null 2>&1
+echo "wine prefix ready in $prefix"
