@@ -1,12 +1,14 @@
 # Two set-up commands for a fresh Debian machine:
 #   make run    installs what is missing, builds, starts the program
 #   make test   installs what is missing, builds, runs every test
-# and, around them: make bench, make web, make serve, make package, make install, make uninstall.
+# and, around them: make bench, make web, make serve, make windows, make package, make install,
+# make uninstall.
 SHELL := /bin/bash
 PACKAGES := build-essential cmake pkg-config libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev \
             libpng-dev libx11-dev libcairo2-dev libpango1.0-dev fonts-ipaexfont-gothic poppler-utils unifont xvfb xauth procps openbox x11-utils \
             lintian devscripts appstream desktop-file-utils man-db clang libclang-rt-14-dev
 WEB_PACKAGES := emscripten chromium firefox-esr webkit2gtk-driver python3
+WINDOWS_PACKAGES := mingw-w64 wine wine64 googletest xdotool x11-apps zip python3 xvfb openbox
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 BUILD := build
 SANITIZE_BUILD := build-sanitize
@@ -14,6 +16,7 @@ FUZZ_BUILD := build-fuzz
 FUZZERS := print graphics_text drawing typed_text
 FUZZ_SECONDS := 600
 EMSCRIPTEN_BUILD := build-emscripten
+WINDOWS_BUILD := build-windows
 WEB_SITE := build-web
 JOBS := $(shell nproc)
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
@@ -32,7 +35,7 @@ define install_missing
 	fi
 endef
 
-.PHONY: deps web-deps build build-sanitize build-fuzz fuzz-smoke fuzz run test bench web serve package install uninstall screenshot clean
+.PHONY: deps web-deps windows build build-sanitize build-fuzz fuzz-smoke fuzz run test bench web serve package install uninstall screenshot clean
 
 deps:
 	$(call install_missing,$(PACKAGES))
@@ -85,9 +88,10 @@ fuzz: build-fuzz
 run: build
 	./$(BUILD)/app/tamatsuki
 
-test: build build-sanitize web fuzz-smoke
+test: build build-sanitize web fuzz-smoke windows
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(SANITIZER_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure
 
 bench: build
 	SDL_AUDIODRIVER=dummy xvfb-run -a ./$(BUILD)/bench/tamatsuki_bench
@@ -100,6 +104,15 @@ web: web-deps build
 	$(EMSCRIPTEN_ENV) cmake --build $(EMSCRIPTEN_BUILD) -j $(JOBS)
 	web/finish_site.sh $(WEB_SITE) ./$(BUILD)/app/tamatsuki-icon $(EMSCRIPTEN_BUILD)/single/tamatsuki-single.js \
 	  ./$(BUILD)/app/tamatsuki-table
+
+# The Windows program, cross-built with mingw-w64 into build-windows/ (its icon
+# drawn by the native build); its tests run under wine in make test.
+windows: build
+	$(call install_missing,$(WINDOWS_PACKAGES))
+	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake \
+	  -DCMAKE_BUILD_TYPE=Release -DTAMATSUKI_ICON_TOOL=$(CURDIR)/$(BUILD)/app/tamatsuki-icon
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	tools/windows_zip.sh $(WINDOWS_BUILD)
 
 serve: web
 	python3 web/serve.py $(WEB_SITE) 8000
@@ -120,4 +133,4 @@ screenshot: build
 	./$(BUILD)/app/tamatsuki-screenshot docs/run-3x2.png right right up return
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(EMSCRIPTEN_BUILD) $(WEB_SITE)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(EMSCRIPTEN_BUILD) $(WEB_SITE) $(WINDOWS_BUILD)

@@ -1,0 +1,175 @@
+#!/usr/bin/env python3
+"""The Windows program end to end under wine, on an X display (see e2e.sh):
+the start screen drawn, -> -> ^ to the 3 x 2 table, Return to the corner with
+its six beeps recorded through wine's ALSA output into ALSA's file plugin,
+9 to start over, a click on the F8 label, F10 to the prompt, 1 to end with
+status 0 (so F10 left no menu mode behind to swallow the 1).
+
+usage: e2e.py TAMATSUKI_EXE WINE_PREFIX
+"""
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+PALETTE = {4: (0x30, 0xA8, 0x30), 5: (0x30, 0xB0, 0xB0), 7: (0xC8, 0xC8, 0xC8), 9: (0x60, 0x80, 0xFF)}
+CAPTION = "玉突きシミュレーション"
+
+passed, failed = 0, 0
+
+
+def check(name, ok):
+    global passed, failed
+    passed, failed = passed + bool(ok), failed + (not ok)
+    print(("ok - " if ok else "FAIL - ") + name, flush=True)
+
+
+def until(condition, seconds):
+    end = time.time() + seconds
+    while time.time() < end:
+        if condition():
+            return True
+        time.sleep(0.1)
+    return False
+
+
+class Window:
+    """The program's window as X shows it: its client area is the frame at 1x."""
+
+    def __init__(self, window_id):
+        self.id = window_id
+
+    def pixels(self):
+        data = subprocess.run(["xwd", "-id", self.id, "-silent"], capture_output=True, check=True).stdout
+        header = struct.unpack(">25I", data[:100])
+        size, width, height = header[0], header[4], header[5]
+        bits, line, ncolors = header[11], header[12], header[19]
+        assert bits == 32, f"xwd gave {bits} bits a pixel"
+        start = size + 12 * ncolors
+        return width, height, line, data[start:]
+
+    def colour_at(self, image, x, y):
+        width, height, line, body = image
+        if not (0 <= x < width and 0 <= y < height):
+            return None
+        value = struct.unpack_from("<I", body, y * line + 4 * x)[0]
+        return (value >> 16 & 0xFF, value >> 8 & 0xFF, value & 0xFF)
+
+    def is_(self, x, y, colour):
+        return self.colour_at(self.pixels(), x, y) == PALETTE[colour]
+
+    def any_in(self, x1, y1, x2, y2, colour):
+        image = self.pixels()
+        return any(self.colour_at(image, x, y) == PALETTE[colour]
+                   for y in range(y1, y2 + 1) for x in range(x1, x2 + 1))
+
+    def region(self, x1, y1, x2, y2):
+        image = self.pixels()
+        return [self.colour_at(image, x, y) for y in range(y1, y2 + 1) for x in range(x1, x2 + 1)]
+
+    def key(self, name):
+        subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
+        time.sleep(0.3)
+
+    def click(self, x, y):
+        subprocess.run(["xdotool", "mousemove", "--window", self.id, str(x), str(y), "click", "1"], check=True)
+        time.sleep(0.3)
+
+
+def tones(wav):
+    """The bursts of sound in a WAV file that was still being written: the
+    data chunk runs to the end of the file, whatever its header says."""
+    data = open(wav, "rb").read()
+    fmt = data.find(b"fmt ")
+    channels, rate = struct.unpack_from("<HI", data, fmt + 10)
+    bits = struct.unpack_from("<H", data, fmt + 22)[0]
+    body = data[data.find(b"data") + 8:]
+    step = bits // 8 * channels
+    if bits == 16:
+        samples = [abs(s) for s in struct.unpack_from(f"<{len(body) // 2}h", body)][::channels]
+        loud = 1000
+    else:
+        samples = [abs(s) for s in struct.unpack_from(f"<{len(body) // 4}f", body)][::channels] if bits == 32 else []
+        loud = 0.03
+    window = max(1, rate // 1000)  # a millisecond
+    bursts, quiet, inside = 0, 0, False
+    for i in range(0, len(samples) - window, window):
+        sounding = max(samples[i:i + window]) > loud
+        if sounding and not inside:
+            bursts, inside = bursts + 1, True
+        quiet = 0 if sounding else quiet + 1
+        if inside and quiet >= 10:
+            inside = False
+    return bursts, len(body) // step / rate if step else 0
+
+
+def main(exe, prefix):
+    home = tempfile.mkdtemp(prefix="tamatsuki-wine-")
+    wav = os.path.join(home, "beeps.wav")
+    with open(os.path.join(home, ".asoundrc"), "w") as config:
+        config.write('pcm.!default { type file; slave.pcm "null"; file "%s"; format "wav" }\n' % wav)
+    log = os.path.join(home, "tamatsuki.log")
+    env = dict(os.environ, WINEPREFIX=prefix, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=",
+               HOME=home, TAMATSUKI_LOG=log)
+    # A server left from an earlier test of this prefix knew no display: this one starts anew.
+    subprocess.run(["wineserver", "-k"], env=env, check=False, stderr=subprocess.DEVNULL)
+    subprocess.run(["wineserver", "-w"], env=env, check=False)
+    started = time.time()
+    program = subprocess.Popen(["wine", exe], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        try:
+            found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", CAPTION],
+                                   capture_output=True, text=True, timeout=30).stdout.split()
+        except subprocess.TimeoutExpired:
+            found = []
+        check("the window opens with its caption", bool(found))
+        if not found:
+            return 1
+        w = Window(found[0])
+        subprocess.run(["xdotool", "windowactivate", "--sync", w.id], check=False)
+        start_screen = lambda: w.is_(35, 335, 9) and w.is_(75, 375, 9) and w.any_in(464, 368, 631, 383, 7)
+        check("the start screen shows the 1 x 1 table's border and the credit line", until(start_screen, 15))
+        print(f"# start screen seen {time.time() - started:.1f} s after wine was started", flush=True)
+
+        for key in ["Right", "Right", "Up"]:
+            w.key(key)
+        table3x2 = lambda: w.is_(135, 305, 9) and w.is_(70, 330, 9) and not w.is_(75, 335, 9)
+        check("-> -> ^ give the 3 x 2 table with its grid", until(table3x2, 5))
+        w.key("Return")
+        prompt = lambda: w.any_in(360, 336, 615, 351, 7)
+        check("Return runs the ball to its corner and the end prompt", until(lambda: prompt() and w.is_(40, 310, 5), 15))
+        time.sleep(1.0)  # the last beep's samples reach the file
+        bursts, seconds = tones(wav) if os.path.exists(wav) else (0, 0)
+        print(f"# {bursts} beeps in {seconds:.1f} s of sound", flush=True)
+        check("the run played six beeps: four at the bounces (two at the right wall), two at the corner",
+              bursts == 6)
+        w.key("9")
+        restarted = lambda: w.is_(75, 335, 9) and not w.is_(135, 305, 9) and not prompt()
+        check("9 starts over", until(restarted, 5))
+        before = w.region(448, 176, 479, 191)
+        w.click(7 * 64 + 32, 410)
+        check("a click on the F8 label switches the grid in the panel",
+              until(lambda: w.region(448, 176, 479, 191) != before, 5))
+        w.key("F10")
+        check("F10 shows the end prompt", until(prompt, 5))
+        w.key("1")
+        try:
+            status = program.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            status = None
+        check(f"1 ends the program with status 0 (gave {status})", status == 0)
+        messages = open(log).read() if os.path.exists(log) else ""
+        check(f"no error in the program's log: {messages.strip()!r}", "Cannot" not in messages)
+    finally:
+        if program.poll() is None:
+            program.kill()
+        # The program's wine server and desktop belong to this display, which ends with the test.
+        subprocess.run(["wineserver", "-k"], env=env, check=False)
+    print(f"windows: {passed} passed, {failed} failed")
+    return 0 if failed == 0 and passed > 0 else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Puts the Windows program in build-windows/: tamatsuki.exe, stripped, and
+# tamatsuki-windows.zip with it, the README's Windows section as a text file
+# (CRLF, as Notepad shows it) and the licence.
+# usage: windows_zip.sh WINDOWS_BUILD_FOLDER
+set -euo pipefail
+folder="$1"
+top="$(cd "$(dirname "$0")/.." && pwd)"
+x86_64-w64-mingw32-strip -o "$folder/tamatsuki.exe" "$folder/app/tamatsuki.exe"
+stage="$folder/zip"
+rm -rf "$stage" "$folder/tamatsuki-windows.zip"
+mkdir -p "$stage"
+cp "$folder/tamatsuki.exe" "$stage/"
+{
+  echo "玉突きシミュレーション (Tamatsuki) for Windows"
+  echo
+  sed -n '/<!-- windows -->/,/<!-- \/windows -->/p' "$top/README.md" | sed '1d;$d' | tr -d '`'
+} | sed 's/$/\r/' >"$stage/README-Windows.txt"
+sed 's/$/\r/' /usr/share/common-licenses/GPL-2 >"$stage/COPYING.txt"
+(cd "$stage" && zip -q -X "../tamatsuki-windows.zip" tamatsuki.exe README-Windows.txt COPYING.txt)
+rm -rf "$stage"
+echo "The Windows program is $folder/tamatsuki.exe ($(wc -c <"$folder/tamatsuki.exe") bytes), zipped in $folder/tamatsuki-windows.zip ($(wc -c <"$folder/tamatsuki-windows.zip") bytes)."
