@@ -44,7 +44,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     auto opened = console::Win32Console::Open(kCaption);
     if (!opened.console) {
         if (!Log(opened.error))
-            MessageBoxW(nullptr, Wide(opened.error).c_str(), Wide(kCaption).c_str(), MB_OK | MB_ICONERROR);
+            MessageBoxW(nullptr, Wide(opened.error).c_str(), Wide(kCaption).c_str(),
+                        MB_OK | MB_ICONERROR);
         return 1;
     }
     if (!opened.warning.empty()) Log(opened.warning);

@@ -4,8 +4,8 @@
 #define NOMINMAX
 #endif
 #define WIN32_LEAN_AND_MEAN
-#include <windows.h>
 #include <mmsystem.h>
+#include <windows.h>
 #include <windowsx.h>
 #undef DrawText
 
@@ -29,9 +29,11 @@ constexpr wchar_t kWindowClass[] = L"TamatsukiWindow";
 constexpr DWORD kWindowedStyle = WS_OVERLAPPEDWINDOW;
 
 std::wstring Wide(const std::string& utf8) {
-    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    const int length =
+        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
     std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), length);
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(),
+                        length);
     return wide;
 }
 
@@ -72,7 +74,8 @@ class WaveBeeper {
         if (!device_) return;
         waveOutReset(device_);
         for (WAVEHDR& header : headers_)
-            if (header.dwFlags & WHDR_PREPARED) waveOutUnprepareHeader(device_, &header, sizeof header);
+            if (header.dwFlags & WHDR_PREPARED)
+                waveOutUnprepareHeader(device_, &header, sizeof header);
         waveOutClose(device_);
         device_ = nullptr;
     }
@@ -80,7 +83,8 @@ class WaveBeeper {
         if (!device_) return;
         for (WAVEHDR& header : headers_) {
             if (header.dwFlags & WHDR_INQUEUE) continue;
-            if (header.dwFlags & WHDR_PREPARED) waveOutUnprepareHeader(device_, &header, sizeof header);
+            if (header.dwFlags & WHDR_PREPARED)
+                waveOutUnprepareHeader(device_, &header, sizeof header);
             header.dwFlags = 0;
             if (waveOutPrepareHeader(device_, &header, sizeof header) == MMSYSERR_NOERROR)
                 waveOutWrite(device_, &header, sizeof header);
@@ -164,8 +168,9 @@ struct Win32Console::Impl {
         } else {
             SetWindowLongPtrW(window, GWL_STYLE, kWindowedStyle | WS_VISIBLE);
             SetWindowPlacement(window, &windowed);
-            SetWindowPos(window, nullptr, 0, 0, 0, 0,
-                         SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOOWNERZORDER);
+            SetWindowPos(
+                window, nullptr, 0, 0, 0, 0,
+                SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOOWNERZORDER);
         }
         fullscreen = !fullscreen;
         layoutChanged = true;
@@ -199,13 +204,15 @@ struct Win32Console::Impl {
             case WM_GETMINMAXINFO: {
                 if (fullscreen) break;
                 const RECT r = FramedSize(kFrameWidth, kFrameHeight);
-                reinterpret_cast<MINMAXINFO*>(l)->ptMinTrackSize = {r.right - r.left, r.bottom - r.top};
+                reinterpret_cast<MINMAXINFO*>(l)->ptMinTrackSize = {r.right - r.left,
+                                                                    r.bottom - r.top};
                 return 0;
             }
             case WM_DPICHANGED: {
                 const RECT* suggested = reinterpret_cast<const RECT*>(l);
-                SetWindowPos(window, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
-                             suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+                SetWindowPos(window, nullptr, suggested->left, suggested->top,
+                             suggested->right - suggested->left, suggested->bottom - suggested->top,
+                             SWP_NOZORDER | SWP_NOACTIVATE);
                 layoutChanged = true;
                 return 0;
             }
@@ -247,7 +254,8 @@ struct Win32Console::Impl {
                 break;
             case WM_LBUTTONDOWN: {
                 int x, y;
-                if (scaler.Layout().ToFrame(GET_X_LPARAM(l), GET_Y_LPARAM(l), x, y) && y >= Canvas::kHeight)
+                if (scaler.Layout().ToFrame(GET_X_LPARAM(l), GET_Y_LPARAM(l), x, y) &&
+                    y >= Canvas::kHeight)
                     if (int key = KeyAtBarX(x)) inputs.push_back({{}, {}, key});
                 return 0;
             }
@@ -326,9 +334,9 @@ Win32Console::Opened Win32Console::Open(const std::string& caption) {
         return opened;
     }
     const RECT start = Impl::FramedSize(kFrameWidth, kFrameHeight);
-    if (!CreateWindowExW(0, kWindowClass, Wide(caption).c_str(), kWindowedStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                         start.right - start.left, start.bottom - start.top, nullptr, nullptr, instance,
-                         impl.get())) {
+    if (!CreateWindowExW(0, kWindowClass, Wide(caption).c_str(), kWindowedStyle, CW_USEDEFAULT,
+                         CW_USEDEFAULT, start.right - start.left, start.bottom - start.top, nullptr,
+                         nullptr, instance, impl.get())) {
         opened.error = "Cannot open a window (Windows refused to make one).";
         return opened;
     }
@@ -337,12 +345,13 @@ Win32Console::Opened Win32Console::Open(const std::string& caption) {
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromWindow(impl->window, MONITOR_DEFAULTTOPRIMARY), &monitor);
     const RECT& work = monitor.rcWork;
-    const WindowBorders borders{-start.top, -start.left, start.bottom - kFrameHeight, start.right - kFrameWidth};
+    const WindowBorders borders{-start.top, -start.left, start.bottom - kFrameHeight,
+                                start.right - kFrameWidth};
     const WindowPlacement placement = ChooseStartPlacement(
         {work.left, work.top, work.right - work.left, work.bottom - work.top}, borders);
     SetWindowPos(impl->window, nullptr, placement.x - borders.left, placement.y - borders.top,
-                 placement.width + borders.left + borders.right, placement.height + borders.top + borders.bottom,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+                 placement.width + borders.left + borders.right,
+                 placement.height + borders.top + borders.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
     ShowWindow(impl->window, SW_SHOW);
     SetForegroundWindow(impl->window);
     DEVMODEW mode{};
@@ -399,15 +408,17 @@ void Win32Console::Periodic() {
         m.pacing.NoteScreen(ScreenChanged(), Pacer::Clock::now());
         const std::size_t keysBefore = PendingKeys();
         TakeMessages();
-        const bool due = !m.programFrameShown || Pacer::Clock::now() - m.lastPresent >= m.frameInterval;
+        const bool due =
+            !m.programFrameShown || Pacer::Clock::now() - m.lastPresent >= m.frameInterval;
         if ((m.layoutChanged || ScreenChanged()) && due) Present();
         const bool input = GetTraps().Ready() || PendingKeys() > keysBefore;
         const auto wait = m.pacing.After(Turn(), Pacer::Clock::now(), input, m.programFrameShown);
         SetPeriodicInterval(m.pacing.Interval());
-        const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(wait).count();
+        const auto milliseconds =
+            std::chrono::duration_cast<std::chrono::milliseconds>(wait).count();
         if (milliseconds < 1) return;
-        if (MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(milliseconds), QS_ALLINPUT) ==
-            WAIT_TIMEOUT)
+        if (MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(milliseconds),
+                                      QS_ALLINPUT) == WAIT_TIMEOUT)
             return;
     }
 }
@@ -415,7 +426,8 @@ void Win32Console::Periodic() {
 void Win32Console::Present() {
     Impl& m = *impl_;
     RECT client;
-    if (!GetClientRect(m.window, &client) || client.right <= 0 || client.bottom <= 0) return;  // minimised
+    if (!GetClientRect(m.window, &client) || client.right <= 0 || client.bottom <= 0)
+        return;  // minimised
     const bool whole = m.layoutChanged || client.right != m.width || client.bottom != m.height;
     if (whole) {
         if (!m.Resize(client.right, client.bottom)) return;
@@ -429,8 +441,8 @@ void Win32Console::Present() {
     if (whole)
         BitBlt(dc, 0, 0, m.width, m.height, m.memory, 0, 0, SRCCOPY);
     else if (!rows.Empty())
-        BitBlt(dc, m.scaler.Layout().x, rows.first, m.scaler.Layout().width, rows.end - rows.first, m.memory,
-               m.scaler.Layout().x, rows.first, SRCCOPY);
+        BitBlt(dc, m.scaler.Layout().x, rows.first, m.scaler.Layout().width, rows.end - rows.first,
+               m.memory, m.scaler.Layout().x, rows.first, SRCCOPY);
     ReleaseDC(m.window, dc);
     m.layoutChanged = false;
     if (ScreenChanged() && Turn() > 0) m.programFrameShown = true;

@@ -79,8 +79,9 @@ class Window:
 
 
 def tones(wav):
-    """The bursts of sound in a WAV file that was still being written: the
-    data chunk runs to the end of the file, whatever its header says."""
+    """The onsets (seconds) of the bursts of sound in a WAV file that was still
+    being written: the data chunk runs to the end of the file, whatever its
+    header says."""
     data = open(wav, "rb").read()
     fmt = data.find(b"fmt ")
     channels, rate = struct.unpack_from("<HI", data, fmt + 10)
@@ -94,15 +95,16 @@ def tones(wav):
         samples = [abs(s) for s in struct.unpack_from(f"<{len(body) // 4}f", body)][::channels] if bits == 32 else []
         loud = 0.03
     window = max(1, rate // 1000)  # a millisecond
-    bursts, quiet, inside = 0, 0, False
+    onsets, quiet, inside = [], 0, False
     for i in range(0, len(samples) - window, window):
         sounding = max(samples[i:i + window]) > loud
         if sounding and not inside:
-            bursts, inside = bursts + 1, True
+            onsets.append(i / rate)
+            inside = True
         quiet = 0 if sounding else quiet + 1
         if inside and quiet >= 10:
             inside = False
-    return bursts, len(body) // step / rate if step else 0
+    return onsets
 
 
 def main(exe, prefix):
@@ -138,16 +140,29 @@ def main(exe, prefix):
         table3x2 = lambda: w.is_(135, 305, 9) and w.is_(70, 330, 9) and not w.is_(75, 335, 9)
         check("-> -> ^ give the 3 x 2 table with its grid", until(table3x2, 5))
         w.key("Return")
+        returned = time.time() - 0.3  # the key's own pause
         prompt = lambda: w.any_in(360, 336, 615, 351, 7)
         check("Return runs the ball to its corner and the end prompt", until(lambda: prompt() and w.is_(40, 310, 5), 15))
+        fast_run = time.time() - returned
         time.sleep(1.0)  # the last beep's samples reach the file
-        bursts, seconds = tones(wav) if os.path.exists(wav) else (0, 0)
-        print(f"# {bursts} beeps in {seconds:.1f} s of sound", flush=True)
-        check("the run played six beeps: four at the bounces (two at the right wall), two at the corner",
-              bursts == 6)
+        onsets = tones(wav) if os.path.exists(wav) else []
+        check(f"the run played six beeps: four at the bounces (two at the right wall), two at the corner "
+              f"(heard {len(onsets)})", len(onsets) == 6)
         w.key("9")
         restarted = lambda: w.is_(75, 335, 9) and not w.is_(135, 305, 9) and not prompt()
         check("9 starts over", until(restarted, 5))
+        # Once more, slow: the runs differ by 59 slow steps' extra time (15 ms each).
+        w.key("F7")
+        for key in ["Right", "Right", "Up", "Return"]:
+            w.key(key)
+        returned = time.time() - 0.3  # the key's own pause
+        check("F7 and the 3 x 2 table run slow to the prompt", until(lambda: prompt() and w.is_(40, 310, 5), 20))
+        slow_run = time.time() - returned
+        print(f"# Return to the prompt (59 steps and the corner's pause): {fast_run:.2f} s fast, {slow_run:.2f} s "
+              f"slow; a slow step is {(slow_run - fast_run) / 59 * 1000:.1f} ms longer than a fast one "
+              f"(15 ms in the Debian window)", flush=True)
+        w.key("9")
+        check("9 starts over again", until(restarted, 5))
         before = w.region(448, 176, 479, 191)
         w.click(7 * 64 + 32, 410)
         check("a click on the F8 label switches the grid in the panel",
