@@ -4,8 +4,9 @@
 #define NOMINMAX
 #endif
 #define WIN32_LEAN_AND_MEAN
-#include <mmsystem.h>
 #include <windows.h>
+// windows.h first: the others build on it.
+#include <mmsystem.h>
 #include <windowsx.h>
 #undef DrawText
 
