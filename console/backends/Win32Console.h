@@ -13,16 +13,13 @@
 #include <string>
 
 #include "console/Console.h"
+#include "console/OpenedWindow.h"
 
 namespace console {
 
 class Win32Console : public Console {
   public:
-    struct Opened {
-        std::unique_ptr<Win32Console> console;  // null when no window could be made
-        std::string error;                      // one sentence, when console is null
-        std::string warning;                    // e.g. no audio device; the program runs on
-    };
+    using Opened = OpenedWindow<Win32Console>;
     static Opened Open(const std::string& caption);
     ~Win32Console() override;
 

@@ -10,16 +10,13 @@
 #include <string>
 
 #include "console/Console.h"
+#include "console/OpenedWindow.h"
 
 namespace console {
 
 class WindowConsole : public Console {
   public:
-    struct Opened {
-        std::unique_ptr<WindowConsole> console;  // null when no window could be opened
-        std::string error;                       // one sentence, when console is null
-        std::string warning;                     // e.g. no audio device; the program runs on
-    };
+    using Opened = OpenedWindow<WindowConsole>;
     static Opened Open(const std::string& caption);
     ~WindowConsole() override;
 
