@@ -69,6 +69,12 @@ class Window:
         image = self.pixels()
         return [self.colour_at(image, x, y) for y in range(y1, y2 + 1) for x in range(x1, x2 + 1)]
 
+    def size(self):
+        out = subprocess.run(["xdotool", "getwindowgeometry", "--shell", self.id],
+                             capture_output=True, text=True).stdout
+        values = dict(line.split("=", 1) for line in out.split() if "=" in line)
+        return int(values.get("WIDTH", 0)), int(values.get("HEIGHT", 0))
+
     def key(self, name):
         subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
         time.sleep(0.3)
@@ -167,6 +173,13 @@ def main(exe, prefix):
         w.click(7 * 64 + 32, 410)
         check("a click on the F8 label switches the grid in the panel",
               until(lambda: w.region(448, 176, 479, 191) != before, 5))
+        # Fullscreen and back: the frame fills the 1366 x 768 screen at a fraction, then 1x again.
+        windowed = w.size()
+        w.key("F11")
+        check(f"F11 makes the window fill the screen (was {windowed})", until(lambda: w.size() == (1366, 768), 5))
+        w.key("alt+Return")
+        check("Alt+Return brings the window back", until(lambda: w.size() == windowed, 5))
+        check("the start screen is shown again, unharmed", until(restarted, 5))
         w.key("F10")
         check("F10 shows the end prompt", until(prompt, 5))
         w.key("1")
