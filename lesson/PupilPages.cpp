@@ -61,7 +61,8 @@ void Terms(cairo_t* cr, double top, Language language) {
     const TableOutcome example = Describe(PathOf(2, 1));
     const double left = kMargin, width = kPageWidth - 2 * kMargin;
     const double pictureCell = 8 * kMm, pictureLeft = left + width - 2 * pictureCell - 8 * kMm;
-    const double textWidth = pictureLeft - left - 10 * kMm;
+    // The text ends before the example's name, which stands left of its picture.
+    const double labelLeft = pictureLeft - 14 * kMm, textWidth = labelLeft - left - 7 * kMm;
     cairo_set_source_rgb(cr, 0, 0, 0);
     double y = top + 3 * kMm;
     y += DrawText(cr, w.termsHeading, left + 4 * kMm, y, 11, Align::Left, 0, true) + 1.5 * kMm;
@@ -72,7 +73,7 @@ void Terms(cairo_t* cr, double top, Language language) {
                   std::to_string(example.bounces.size()), std::to_string(example.squares)})})
         y += DrawText(cr, line, left + 4 * kMm, y, 9.5, Align::Left, textWidth) + 1.2 * kMm;
     const double pictureTop = top + 16 * kMm;
-    DrawText(cr, SizeName(2, 1), pictureLeft - 14 * kMm, pictureTop + 1 * kMm, 9.5, Align::Left, 0,
+    DrawText(cr, SizeName(2, 1), labelLeft, pictureTop + 1 * kMm, 9.5, Align::Left, 0,
              true);
     DrawTable(cr, example, pictureLeft, pictureTop, pictureCell, Picture::Answer);
     cairo_set_source_rgb(cr, 0, 0, 0);
