@@ -141,6 +141,9 @@ void Console::DrawText(float x, float y, std::string_view text, float sx, float 
     int cells = 0;
     for (std::size_t pos = 0; pos < text.size(); pos += DecodeCp932(text, pos).length)
         cells += DecodeCp932(text, pos).width;
+    // A program that draws texts everywhere and never clears keeps the latest.
+    constexpr std::size_t kKept = 256;
+    if (graphicsTexts_.size() == kKept) graphicsTexts_.erase(graphicsTexts_.begin());
     graphicsTexts_.push_back({left, top, Saturate(left + 8.0 * cells * scaleX),
                               Saturate(top + 16.0 * scaleY), std::string(text)});
 }

@@ -73,8 +73,7 @@ void Terms(cairo_t* cr, double top, Language language) {
                   std::to_string(example.bounces.size()), std::to_string(example.squares)})})
         y += DrawText(cr, line, left + 4 * kMm, y, 9.5, Align::Left, textWidth) + 1.2 * kMm;
     const double pictureTop = top + 16 * kMm;
-    DrawText(cr, SizeName(2, 1), labelLeft, pictureTop + 1 * kMm, 9.5, Align::Left, 0,
-             true);
+    DrawText(cr, SizeName(2, 1), labelLeft, pictureTop + 1 * kMm, 9.5, Align::Left, 0, true);
     DrawTable(cr, example, pictureLeft, pictureTop, pictureCell, Picture::Answer);
     cairo_set_source_rgb(cr, 0, 0, 0);
     Box(cr, left, top, width, kTermsHeight, 0.6);

@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "console/backends/HeadlessConsole.h"
 
@@ -116,6 +118,38 @@ TEST(ConsoleValues, ColoursAndTextPlacesSaturate) {
     EXPECT_EQ(con.GetText().Cell(0, 3).colour, 0) << "NaN as colour 0";
     EXPECT_EQ(con.GetText().RowText(0), std::string(80, ' ')) << "column 80 prints nothing";
     EXPECT_LT(con.CurrentColour(), 16);
+}
+
+}  // namespace
+
+namespace {
+
+// What a screen reader is told of the graphics texts: the ones on the screen.
+TEST(GraphicsTexts, KeptAsTheyStandOnTheScreen) {
+    HeadlessConsole con;
+    std::vector<std::string> seen;
+    con.Run([&](Console& c) {
+        auto texts = [&] {
+            std::string all;
+            for (const auto& t : c.GraphicsTexts()) all += t.text + "@" + std::to_string(t.x) + " ";
+            return all;
+        };
+        c.DrawText(10, 20, "A", 1, 1, 7);
+        c.DrawText(65, 8, "1", 2, 2, 7);
+        seen.push_back(texts());
+        c.DrawText(65, 8, "2", 2, 2, 7);  // the same place: it replaces
+        seen.push_back(texts());
+        c.Line(0, 0, 30, 30, 0, console::LineKind::FilledBox);  // covers A's corner
+        seen.push_back(texts());
+        c.ClearScreen();
+        seen.push_back(texts());
+        for (int i = 0; i < 300; ++i) c.DrawText(static_cast<float>(i), 0, "x", 1, 1, 7);
+        seen.push_back(std::to_string(c.GraphicsTexts().size()) + " from " +
+                       std::to_string(c.GraphicsTexts().front().x));
+    });
+    const std::vector<std::string> expected = {"A@10 1@65 ", "A@10 2@65 ", "2@65 ", "",
+                                               "256 from 44"};
+    EXPECT_EQ(seen, expected);
 }
 
 }  // namespace
