@@ -139,8 +139,11 @@ void Console::DrawText(float x, float y, std::string_view text, float sx, float 
     screenChanged_ = true;
     std::erase_if(graphicsTexts_, [&](const GraphicsText& g) { return g.x == left && g.y == top; });
     int cells = 0;
-    for (std::size_t pos = 0; pos < text.size(); pos += DecodeCp932(text, pos).length)
-        cells += DecodeCp932(text, pos).width;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const Cp932Char c = DecodeCp932(text, pos);
+        cells += c.width;
+        pos += c.length;
+    }
     // A program that draws texts everywhere and never clears keeps the latest.
     constexpr std::size_t kKept = 256;
     if (graphicsTexts_.size() == kKept) graphicsTexts_.erase(graphicsTexts_.begin());

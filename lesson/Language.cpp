@@ -46,7 +46,6 @@ constexpr Words kJapanese{
     "予想して、そのわけを書きましょう。",
     "台",
     "わけ",
-    "スタート",
 
     "教師用　児童には配らないでください",
     "答え",
@@ -147,7 +146,6 @@ constexpr Words kEnglish{
     "will it make? Predict, and say why.",
     "table",
     "why",
-    "start",
 
     "For the teacher: do not hand out",
     "Answers",

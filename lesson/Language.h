@@ -53,7 +53,6 @@ struct Words {
     const char* tooLarge;
     const char* table;
     const char* reason;
-    const char* start;  // the start corner's mark
 
     // The teacher's pages.
     const char* teacherBand;

@@ -100,7 +100,7 @@ struct WindowConsole::Impl {
 };
 
 WindowConsole::WindowConsole(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
-    SetPeriodicInterval(1024);
+    SetPeriodicInterval(WindowPacing::kMovingInterval);
     impl_->pacing.Start(Turn(), Pacer::Clock::now());
 }
 
@@ -112,10 +112,6 @@ WindowConsole::~WindowConsole() {
 
 namespace {
 
-// Which video driver to try when the user named none: the servers the
-// session says it has. Left to itself, SDL falls back to drivers that draw
-// where nobody sees (offscreen, dummy), and its Wayland probe prints to the
-// terminal when there is no Wayland session.
 // A Wayland session is its socket: WAYLAND_DISPLAY, a name in XDG_RUNTIME_DIR
 // or a path. Without one, the Wayland library itself prints errors on trying.
 bool HasWaylandSocket() {
@@ -131,6 +127,10 @@ bool HasWaylandSocket() {
     return stat(path.c_str(), &seen) == 0 && S_ISSOCK(seen.st_mode);
 }
 
+// Which video driver to try when the user named none: the servers the
+// session says it has. Left to itself, SDL falls back to drivers that draw
+// where nobody sees (offscreen, dummy), and its Wayland probe prints to the
+// terminal when there is no Wayland session.
 const char* SessionVideoDrivers() {
     const char* x11 = std::getenv("DISPLAY");
     const bool hasWayland = HasWaylandSocket(), hasX11 = x11 && *x11;

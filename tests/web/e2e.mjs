@@ -87,6 +87,12 @@ const fetchedPdfs = (page) => page.evaluate(async () => {
   }
   return fetched;
 });
+// The buttons shown on the page, with their labels and boxes.
+const shownButtons = (page) => page.evaluate(() => [...document.querySelectorAll('button')]
+  .filter((e) => e.offsetParent !== null)
+  .map((e) => ({ label: e.getAttribute('aria-label'), text: e.textContent, ...e.getBoundingClientRect().toJSON() })));
+const inViewport = (width, height) => (b) =>
+  b.left >= 0 && b.top >= 0 && b.right <= width + 0.5 && b.bottom <= height + 0.5;
 const overlaps = (a, b) => !(a.right <= b.left || a.left >= b.right || a.bottom <= b.top || a.top >= b.bottom);
 const pageErrors = async (page) =>
   [...page.errors, ...((await page.evaluate(() => window.watched && window.watched.errors)) ?? [])];
@@ -137,10 +143,7 @@ async function desktop(engine) {
     const keysBox = await s.until(async () => (await s.box('#keys')) !== null, 3);
     check(`${name}: the show-keys button shows the on-screen keys`, keysBox);
     const canvasNow = await s.box('#screen');
-    const buttons = await page.evaluate(() => [...document.querySelectorAll('button')].map((b) => {
-      const r = b.getBoundingClientRect();
-      return { left: r.left, top: r.top, right: r.right, bottom: r.bottom };
-    }));
+    const buttons = await shownButtons(page);
     check(`${name}: no button lies over the canvas`, buttons.every((b) => !overlaps(b, canvasNow)));
     await page.click('button[aria-label="右矢印キー"]');
     check(`${name}: the on-screen → makes the table 2 wide`,
@@ -186,13 +189,9 @@ async function tablet(engine) {
       check(`${name}: a coarse pointer shows the on-screen keys`, (await s.box('#keys')) !== null);
     if ((await s.box('#keys')) === null) await page.click('#toggle');
     const canvas = await s.box('#screen');
-    const buttons = await page.evaluate(() => [...document.querySelectorAll('button')].map((b) => {
-      const r = b.getBoundingClientRect();
-      return { left: r.left, top: r.top, right: r.right, bottom: r.bottom };
-    }));
+    const buttons = await shownButtons(page);
     check(`${name}: every key and the canvas lie inside the viewport, the canvas under no key`,
-          [canvas, ...buttons].every((b) => b.left >= 0 && b.top >= 0 && b.right <= 768.5 && b.bottom <= 1024.5) &&
-          buttons.every((b) => !overlaps(b, canvas)));
+          [canvas, ...buttons].every(inViewport(768, 1024)) && buttons.every((b) => !overlaps(b, canvas)));
     for (const label of ['右矢印キー', '右矢印キー', '上矢印キー']) {
       await page.click(`button[aria-label="${label}"]`);
       await pause(300);
@@ -336,15 +335,12 @@ async function chromiumOnly(engine) {
     await page.goto(server.url);
     check(`${name}: the start screen`, await s.until(s.startScreen, 10));
     await pause(200);
-    const boxes = await page.evaluate(() => [...document.querySelectorAll('button, canvas')]
-      .filter((e) => e.offsetParent !== null)
-      .map((e) => ({ label: e.getAttribute('aria-label'), text: e.textContent, ...e.getBoundingClientRect().toJSON() })));
-    const buttons = boxes.filter((b) => b.label && b.text !== '' && b.label !== '玉突きシミュレーション');
-    const inside = (b) => b.left >= 0 && b.top >= 0 && b.right <= width + 0.5 && b.bottom <= height + 0.5;
+    const buttons = (await shownButtons(page)).filter((b) => b.label && b.text !== '');
+    const inside = inViewport(width, height);
     check(`${name}: the eleven keys and the show-keys button are shown`, buttons.length === 12);
     check(`${name}: every button lies within the viewport`, buttons.every(inside));
     check(`${name}: every button is at least 44 x 44`, buttons.every((b) => b.width >= 44 && b.height >= 44));
-    const canvas = boxes.find((b) => b.label === '玉突きシミュレーション');
+    const canvas = await s.box('#screen');
     check(`${name}: the whole canvas lies within the viewport`, canvas && inside(canvas));
     check(`${name}: the canvas overlaps no button`, buttons.every((b) => !overlaps(b, canvas)));
     check(`${name}: the canvas takes a fair share of the screen, and 300 px across at least`,
@@ -385,10 +381,9 @@ async function chromiumOnly(engine) {
     await page.goto(server.url);
     check(`${name}: the start screen`, await s.until(s.startScreen, 10));
     await pause(200);
-    const buttons = await page.evaluate(() => [...document.querySelectorAll('button')]
-      .filter((e) => e.offsetParent !== null).map((e) => e.getBoundingClientRect().toJSON()));
+    const buttons = await shownButtons(page);
     const canvas = await s.box('#screen');
-    const inside = (b) => b.left >= 0 && b.top >= 0 && b.right <= width + 0.5 && b.bottom <= height + 0.5;
+    const inside = inViewport(width, height);
     check(`${name}: the canvas and every shown button lie inside, the canvas under none`,
           inside(canvas) && buttons.length >= 1 && buttons.every(inside) && buttons.every((b) => !overlaps(b, canvas)));
     check(`${name}: the show-keys button is there`, (await s.box('#toggle')) !== null);
