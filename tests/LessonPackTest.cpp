@@ -89,7 +89,8 @@ class LessonPack : public ::testing::Test {
     }
     // The page rendered at the resolution, in grey or in colour.
     static Image Render(const std::string& file, int page, int dpi, bool grey) {
-        const std::string stem = ::testing::TempDir() + "page-" + std::to_string(page);
+        // Named after the file: the tests run side by side, each in a process of its own.
+        const std::string stem = file + "-page-" + std::to_string(page) + (grey ? "-grey" : "");
         const std::string n = std::to_string(page);
         Shell("pdftoppm -r " + std::to_string(dpi) + (grey ? " -gray" : "") + " -f " + n + " -l " +
               n + " -singlefile '" + file + "' '" + stem + "'");
@@ -440,14 +441,16 @@ TEST_F(LessonPack, TheAnswerPathCrossesItsSquaresAndNothingElse) {
 TEST(AnswerPictures, OneSvgATable) {
     const std::string folder = ::testing::TempDir() + "svg";
     Shell("rm -rf '" + folder + "' && mkdir -p '" + folder + "'");
-    ASSERT_EQ(lesson::WriteAnswerPictures(folder, Tables({{3, 2}, {12, 8}}), Language::English), "");
+    ASSERT_EQ(lesson::WriteAnswerPictures(folder, Tables({{3, 2}, {12, 8}}), Language::English),
+              "");
     for (const char* name : {"tamatsuki-3x2.svg", "tamatsuki-12x8.svg"}) {
         std::ifstream in(folder + "/" + name);
         std::stringstream text;
         text << in.rdbuf();
         EXPECT_NE(text.str().find("<svg"), std::string::npos) << name;
     }
-    EXPECT_NE(lesson::WriteAnswerPictures(folder + "/none/such", Tables({{3, 2}}), Language::English), "")
+    EXPECT_NE(
+        lesson::WriteAnswerPictures(folder + "/none/such", Tables({{3, 2}}), Language::English), "")
         << "a folder that is not there is an error";
 }
 
