@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -13,6 +12,7 @@
 
 #include "lesson/AnswerKey.h"
 #include "lesson/LessonPack.h"
+#include "lesson/ShownText.h"
 
 namespace {
 
@@ -33,62 +33,22 @@ bool ParseSize(const std::string& text, int& width, int& height) {
            ParseSide(text.substr(x + 1), height);
 }
 
-// An argument as it may be shown on a terminal: control characters and bytes
-// that are no UTF-8 as \xNN, so that nothing typed can move the cursor or
-// change the terminal's state.
-std::string Shown(const std::string& text) {
-    std::string out;
-    auto escape = [&](unsigned char c) {
-        char hex[5];
-        std::snprintf(hex, sizeof hex, "\\x%02X", c);
-        out += hex;
-    };
-    for (std::size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        const int length = c < 0x80           ? 1
-                           : (c >> 5) == 0x6  ? 2
-                           : (c >> 4) == 0xE  ? 3
-                           : (c >> 3) == 0x1E ? 4
-                                              : 0;
-        bool valid = length > 0 && i + length <= text.size();
-        for (int k = 1; valid && k < length; ++k)
-            valid = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
-        if (!valid) {
-            escape(c);
-            ++i;
-        } else if (length == 1 && (c < 0x20 || c == 0x7F)) {
-            escape(c);
-            ++i;
-        } else if (length == 2 && c == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0) {
-            escape(c);  // the C1 controls, U+0080 to U+009F
-            escape(static_cast<unsigned char>(text[i + 1]));
-            i += 2;
-        } else {
-            out.append(text, i, length);
-            i += length;
-        }
-    }
-    return out;
-}
-
 int Fail(const std::string& sentence, int status) {
     std::fprintf(stderr, "tamatsuki-table: %s\n", sentence.c_str());
     return status;
 }
 
 // Everything goes out at once, and a failed write or close is an error.
-int Emit(const std::string& text) {
+int Emit(const std::string& text, lesson::Language language) {
     errno = 0;
     const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
     const bool flushed = std::fflush(stdout) == 0 && !std::ferror(stdout);
     const int saved = errno;
     const bool closed = std::fclose(stdout) == 0;
     if (written && flushed && closed) return 0;
-    return Fail(std::string("cannot write the output (") +
-                    std::strerror(saved   ? saved
-                                  : errno ? errno
-                                          : EIO) +
-                    ").",
+    const int error = saved ? saved : errno ? errno : EIO;
+    return Fail(lesson::Format(lesson::WordsFor(language).cannotWriteOutput,
+                               {lesson::ErrorCause(error, language)}),
                 1);
 }
 
@@ -111,7 +71,7 @@ int main(int argc, char** argv) {
                                 arg == "--pupil-pdf" || arg == "--svg";
         if (takesValue && i + 1 >= argc) return Fail(lesson::Format(w.missingValue, {arg}), 2);
         if (arg == "--help" || arg == "-h") {
-            return Emit(w.help);
+            return Emit(w.help, language);
         } else if (arg == "--csv") {
             csv = true;
         } else if (arg == "--lang") {
@@ -126,7 +86,7 @@ int main(int argc, char** argv) {
             path = argv[++i];
             if (path.empty()) return Fail(lesson::Format(w.emptyPath, {arg}), 2);
         } else {
-            return Fail(lesson::Format(w.unknownArgument, {Shown(arg)}), 2);
+            return Fail(lesson::Format(w.unknownArgument, {lesson::ShownText(arg)}), 2);
         }
     }
 
@@ -178,5 +138,5 @@ int main(int argc, char** argv) {
     } else {
         lesson::WriteMarkdown(out, lesson::AllSimulatedTables(), language);
     }
-    return Emit(out.str());
+    return Emit(out.str(), language);
 }

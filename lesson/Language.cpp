@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "ShownText.h"
+
 namespace lesson {
 namespace {
 
@@ -99,6 +101,7 @@ constexpr Words kJapanese{
     "--size は 横xたて で、横もたても 1 から 20 までです (例: --size 3x2)。",
     "--lang は ja か en です。",
     "{} を書き込めません: {}。",
+    "出力を書き込めません: {}。",
     "プリントの書体 IPAex ゴシック (IPAexGothic) がありません。Debian の fonts-ipaexfont-gothic "
     "パッケージを入れてください (apt-get install fonts-ipaexfont-gothic)。",
 };
@@ -206,6 +209,7 @@ lcm(W, H) squares. A square table goes straight to its top right corner.
     "--size takes WxH with W and H from 1 to 20, as in --size 3x2.",
     "--lang takes ja or en.",
     "cannot write {}: {}.",
+    "cannot write the output: {}.",
     "the font of the lesson pack, IPAex Gothic (IPAexGothic), is missing: install Debian's "
     "fonts-ipaexfont-gothic package (apt-get install fonts-ipaexfont-gothic).",
 };
@@ -244,17 +248,47 @@ std::string SizeName(long width, long height) {
     return std::to_string(width) + " × " + std::to_string(height);
 }
 
-std::string WriteFailure(const std::string& file, int error, Language language) {
+namespace {
+
+// The operating system's refusals in the pack's language; the rare rest by number.
+struct ErrorWords {
+    int error;
+    const char* japanese;
+    const char* english;
+};
+constexpr ErrorWords kErrorWords[] = {
+    {ENOSPC, "ディスクに空きがありません", "no space is left on the device"},
+    {EDQUOT, "使ってよい容量を超えます", "the disk quota is used up"},
+    {EACCES, "書き込む権限がありません", "permission denied"},
+    {EPERM, "書き込む権限がありません", "permission denied"},
+    {EISDIR, "フォルダです", "it is a folder"},
+    {ENOENT, "そのフォルダはありません", "no such folder"},
+    {ENOTDIR, "途中の名前がフォルダではありません", "a part of the path is not a folder"},
+    {ENAMETOOLONG, "そのファイル名は長すぎます", "the file name is too long"},
+    {EFBIG, "ファイルが大きすぎます", "the file would be too large"},
+    {EROFS, "読み取り専用です", "the file system is read-only"},
+    {ELOOP, "シンボリックリンクが多すぎます", "too many symbolic links"},
+    {EMFILE, "開いているファイルが多すぎます", "too many files are open"},
+    {ENFILE, "開いているファイルが多すぎます", "too many files are open"},
+    {ETXTBSY, "ほかのプログラムが使っています", "another program is using it"},
+    {EBUSY, "ほかのプログラムが使っています", "another program is using it"},
+    {EIO, "ディスクの読み書きに失敗しました", "the disk could not be read or written"},
+    {EXDEV, "別のディスクにまたがっています", "it lies on another disk"},
+    {EINVAL, "その名前のファイルは作れません", "no file can have that name"},
+};
+
+}  // namespace
+
+std::string ErrorCause(int error, Language language) {
     const bool ja = language == Language::Japanese;
-    const char* cause =
-        error == ENOSPC ? (ja ? "ディスクに空きがありません" : "no space is left on the device")
-        : error == EACCES ? (ja ? "書き込む権限がありません" : "permission denied")
-        : error == EISDIR ? (ja ? "フォルダです" : "it is a folder")
-        : error == ENOENT ? (ja ? "そのフォルダはありません" : "no such folder")
-        : error == EFBIG ? (ja ? "ファイルが大きすぎます" : "the file would be too large")
-        : error == EROFS ? (ja ? "読み取り専用です" : "the file system is read-only")
-                         : std::strerror(error);
-    return Format(WordsFor(language).cannotWrite, {file, cause});
+    for (const ErrorWords& words : kErrorWords)
+        if (words.error == error) return ja ? words.japanese : words.english;
+    return ja ? "システムのエラー（番号 " + std::to_string(error) + "）"
+              : "system error " + std::to_string(error);
+}
+
+std::string WriteFailure(const std::string& file, int error, Language language) {
+    return Format(WordsFor(language).cannotWrite, {ShownText(file), ErrorCause(error, language)});
 }
 
 std::string Format(const char* pattern, std::initializer_list<std::string> values) {

@@ -76,7 +76,8 @@ struct Words {
     const char* emptyPath;        // {} the flag
     const char* badSize;
     const char* badLanguage;
-    const char* cannotWrite;  // {} the file, {} the cause
+    const char* cannotWrite;        // {} the file, {} the cause
+    const char* cannotWriteOutput;  // {} the cause
     const char* fontMissing;
 };
 
@@ -85,6 +86,8 @@ std::string CornerName(Corner corner, Language language);
 std::string WallName(Wall wall, Language language);
 // "3 × 2"
 std::string SizeName(long width, long height);
+// What the operating system's error means, in a few words.
+std::string ErrorCause(int error, Language language);
 // Why a file could not be written, in one sentence naming it.
 std::string WriteFailure(const std::string& file, int error, Language language);
 // The pattern with each {} replaced by the next value.

@@ -1,6 +1,8 @@
 #include "OutputFile.h"
 
 #include <fcntl.h>
+#include <limits.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,7 +18,79 @@ std::string FolderOf(const std::string& path) {
     return parent.empty() ? "." : parent.string();
 }
 
+// The files a signal handler must remove. It only reads the list; changes
+// to it are made with the signals blocked.
+OutputFile* volatile pendingFiles = nullptr;
+constexpr int kCleanedSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+class SignalsBlocked {
+  public:
+    SignalsBlocked() {
+        sigset_t set;
+        sigemptyset(&set);
+        for (int signal : kCleanedSignals) sigaddset(&set, signal);
+        sigprocmask(SIG_BLOCK, &set, &previous_);
+    }
+    ~SignalsBlocked() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
+
+  private:
+    sigset_t previous_;
+};
+
+// The temporary name: the target's, hidden, cut short where the folder's
+// longest name would not hold it with its suffix.
+std::string TemporaryPattern(const std::string& target) {
+    const std::string folder = FolderOf(target);
+    std::string name = std::filesystem::path(target).filename().string();
+    long longest = pathconf(folder.c_str(), _PC_NAME_MAX);
+    if (longest <= 0) longest = NAME_MAX;
+    const std::size_t added = std::string_view("..XXXXXX").size();
+    if (name.size() + added > static_cast<std::size_t>(longest))
+        name.resize(static_cast<std::size_t>(longest) > added ? longest - added : 0);
+    return folder + "/." + name + ".XXXXXX";
+}
+
 }  // namespace
+
+// Async-signal-safe: unlink, signal and raise only; the signal then ends the
+// program as it would have without the handler.
+void OutputFile::RemoveTemporaries(int signal) {
+    for (OutputFile* file = pendingFiles; file; file = file->next_)
+        unlink(file->temporary_.c_str());
+    ::signal(signal, SIG_DFL);
+    raise(signal);
+}
+
+void OutputFile::Remember() {
+    static const bool installed = [] {
+        for (int signal : kCleanedSignals) {
+            struct sigaction previous {};
+            sigaction(signal, nullptr, &previous);
+            // A signal the caller ignores (nohup) stays ignored.
+            if (previous.sa_handler != SIG_DFL) continue;
+            struct sigaction action {};
+            action.sa_handler = RemoveTemporaries;
+            sigemptyset(&action.sa_mask);
+            for (int other : kCleanedSignals) sigaddset(&action.sa_mask, other);
+            sigaction(signal, &action, nullptr);
+        }
+        return true;
+    }();
+    (void)installed;
+    SignalsBlocked blocked;
+    next_ = pendingFiles;
+    pendingFiles = this;
+}
+
+void OutputFile::Forget() {
+    SignalsBlocked blocked;
+    for (OutputFile* volatile* link = &pendingFiles; *link; link = &(*link)->next_) {
+        if (*link == this) {
+            *link = next_;
+            break;
+        }
+    }
+}
 
 OutputFile::OutputFile(std::string target) : target_(std::move(target)) {
     struct stat seen {};
@@ -38,25 +112,41 @@ OutputFile::OutputFile(std::string target) : target_(std::move(target)) {
             return;
         }
     }
-    const std::string name = std::filesystem::path(target_).filename().string();
-    std::string pattern = FolderOf(target_) + "/." + name + ".XXXXXX";
+    const std::string pattern = TemporaryPattern(target_);
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
-    fd_ = mkostemp(buffer.data(), O_CLOEXEC);
-    if (fd_ < 0) {
-        Fail(errno);
-        return;
+    {
+        // Named in the list before it exists, so that no signal leaves it behind.
+        SignalsBlocked blocked;
+        fd_ = mkostemp(buffer.data(), O_CLOEXEC);
+        if (fd_ < 0) {
+            Fail(errno);
+            return;
+        }
+        temporary_ = buffer.data();
+        Remember();
     }
-    temporary_ = buffer.data();
-    // As a new file would be made: the usual permissions less the user's mask.
-    const mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd_, 0666 & ~mask);
+    const bool replacing = lstat(target_.c_str(), &seen) == 0 && S_ISREG(seen.st_mode);
+    if (replacing) {
+        // The group first: changing it may clear permission bits.
+        if (fchown(fd_, static_cast<uid_t>(-1), seen.st_gid) != 0) {
+            // Not a group of the user's: the folder's default stands.
+        }
+        fchmod(fd_, seen.st_mode & 0777);
+    } else {
+        // As a new file would be made: the usual permissions less the user's mask.
+        const mode_t mask = umask(0);
+        umask(mask);
+        fchmod(fd_, 0666 & ~mask);
+    }
 }
 
 OutputFile::~OutputFile() {
     if (fd_ >= 0) close(fd_);
-    if (!temporary_.empty() && !renamed_) unlink(temporary_.c_str());
+    if (!temporary_.empty()) {
+        if (!renamed_) unlink(temporary_.c_str());
+        Forget();
+    }
 }
 
 bool OutputFile::Write(const void* data, std::size_t size) {
@@ -98,6 +188,8 @@ bool OutputFile::Rename() {
         return false;
     }
     renamed_ = true;
+    Forget();
+    temporary_.clear();
     // The new name on disk too.
     const int folder = open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {

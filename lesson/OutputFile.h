@@ -4,6 +4,10 @@
 // target. A symbolic link as the target is replaced, never written through.
 // A target that exists and is no regular file (a device, a pipe: /dev/stdout)
 // is written straight, with the same checks.
+//
+// A file written over keeps the permissions of the one it replaces, and its
+// group where the user may set it. SIGINT, SIGTERM and SIGHUP take the
+// temporary files away before the program ends as the signal would end it.
 #pragma once
 
 #include <cairo.h>
@@ -36,7 +40,12 @@ class OutputFile {
         if (error_ == 0) error_ = error;
     }
 
+    void Remember();
+    void Forget();
+    static void RemoveTemporaries(int signal);
+
     std::string target_, temporary_;
+    OutputFile* next_ = nullptr;  // the temporaries a signal must remove
     int fd_ = -1;
     bool direct_ = false;
     bool renamed_ = false;

@@ -51,6 +51,23 @@ out=$("$table" $'\e[2J\nx\xff' 2>&1)
 grep -qF '\x1B[2J\x0Ax\xFF' <<<"$out" || fail "the argument is echoed escaped: $out"
 [ "$(printf '%s' "$out" | tr -d -c '\033' | wc -c)" -eq 0 ] || fail "an escape character reached the terminal"
 
+# A path in a message is escaped as an argument is, and the system's refusal is
+# in the chosen language.
+out=$("$table" --pupil-pdf "$(printf 'missing\n\033[2J\033[31mforged/x.pdf')" 2>&1)
+[ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ] || fail "a path with a line break forged a line: $out"
+grep -qF 'missing\x0A\x1B[2J\x1B[31mforged/x.pdf' <<<"$out" || fail "the path is not escaped: $out"
+[ "$(printf '%s' "$out" | tr -d -c '\033' | wc -c)" -eq 0 ] || fail "an escape character of a path reached the terminal"
+long="$scratch/$(printf 'n%.0s' $(seq 300)).pdf"
+while read -r lang cause; do
+  out=$("$table" --lang "$lang" --pdf "$long" 2>&1)
+  grep -qF "$cause" <<<"$out" || fail "--lang $lang: a 300-byte name's refusal is not '$cause': $out"
+done <<'CASES'
+ja そのファイル名は長すぎます
+en the file name is too long
+CASES
+out=$("$table" 2>&1 >/dev/full)
+grep -qF "ディスクに空きがありません" <<<"$out" || fail ">/dev/full is not said in Japanese: $out"
+
 # A full disk, a closed output, a reader gone with SIGPIPE ignored: one sentence and status 1.
 "$table" >/dev/full 2>"$scratch/err"; status=$?
 [ "$status" -eq 1 ] && [ "$(wc -l <"$scratch/err")" -eq 1 ] || fail ">/dev/full gave status $status: $(cat "$scratch/err")"

@@ -85,6 +85,50 @@ else
   echo "skipped: a read-only folder (the rights cannot be dropped here)"
 fi
 
+# A file written over keeps its permissions and its group.
+mkdir "$scratch/kept"
+echo old >"$scratch/kept/answers.pdf"
+chmod 600 "$scratch/kept/answers.pdf"
+group=$(id -gn)
+if [ "$(id -u)" -eq 0 ]; then group=nogroup; else group=$(id -Gn | tr ' ' '\n' | tail -1); fi
+chgrp "$group" "$scratch/kept/answers.pdf"
+"$table" --pdf "$scratch/kept/answers.pdf" || fail "writing over a 0600 pack failed"
+[ "$(stat -c %a "$scratch/kept/answers.pdf")" = 600 ] ||
+  fail "a 0600 pack came back $(stat -c %a "$scratch/kept/answers.pdf")"
+[ "$(stat -c %G "$scratch/kept/answers.pdf")" = "$group" ] ||
+  fail "the pack's group $group came back $(stat -c %G "$scratch/kept/answers.pdf")"
+(umask 027; "$table" --pupil-pdf "$scratch/kept/new.pdf") || fail "a new pack failed"
+[ "$(stat -c %a "$scratch/kept/new.pdf")" = 640 ] || fail "a new pack under umask 027 is $(stat -c %a "$scratch/kept/new.pdf")"
+
+# The longest name a folder holds can be written.
+long=$(printf 'p%.0s' $(seq 251)).pdf
+"$table" --pupil-pdf "$scratch/kept/$long" 2>"$scratch/err" || fail "a 255-byte name: $(cat "$scratch/err")"
+[ -s "$scratch/kept/$long" ] || fail "the 255-byte name was not written"
+only "$scratch/kept" answers.pdf new.pdf "$long"
+
+# Stopped by a signal at any moment, it leaves no temporary file and ends as the signal would.
+# (Job control, so that a job in the background does not ignore SIGINT.)
+mkdir "$scratch/stopped"
+stopped=0
+set -m
+every=(); for w in $(seq 20); do for h in $(seq 20); do every+=(--size "${w}x$h"); done; done
+for signal in INT TERM HUP; do
+  for delay in 0.05 0.1 0.15 0.2 0.25 0.3 0.35 0.4 0.5 0.6; do
+    "$table" --pdf "$scratch/stopped/pack.pdf" "${every[@]}" &
+    pid=$!
+    sleep "$delay"
+    kill -s "$signal" "$pid" 2>/dev/null
+    { wait "$pid"; status=$?; } 2>/dev/null
+    [ "$status" -eq 0 ] || [ "$status" -eq $((128 + $(kill -l "$signal"))) ] ||
+      fail "SIG$signal after $delay s ended with status $status"
+    leftover=$(cd "$scratch/stopped" && ls -A | grep -v '^pack\.pdf$')
+    [ -z "$leftover" ] || fail "SIG$signal after $delay s left $leftover"
+    [ "$status" -eq 0 ] || stopped=$((stopped + 1))
+  done
+done
+set +m
+[ "$stopped" -ge 10 ] || fail "only $stopped of 30 runs were stopped by their signal"
+
 # A folder as the target, and a folder that is not there.
 mkdir "$scratch/folder.pdf"
 "$table" --pdf "$scratch/folder.pdf" --lang en 2>"$scratch/err"; status=$?
