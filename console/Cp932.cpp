@@ -32,6 +32,13 @@ std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t& pos) {
         }
         cp = cp << 6 | (byte(pos + i) & 0x3F);
     }
+    // Overlong forms (C0 B1 for "1"), surrogates and points beyond Unicode
+    // are no characters: they would let a byte in by a side door.
+    constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kShortest[length] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) {
+        ++pos;
+        return std::nullopt;
+    }
     pos += length;
     return cp;
 }
@@ -79,14 +86,17 @@ void AppendUtf8(char32_t cp, std::string& out) {
     }
 }
 
-// The table is sorted by code point; the first of several points that share a
-// code is the one taken back. Screens change seldom, so a scan will do.
-char32_t CodePointOf(std::uint16_t code) {
-    const font_data::CodePair* begin = font_data::kFromUnicode;
-    const font_data::CodePair* end = begin + font_data::kFromUnicodeCount;
-    auto it =
-        std::find_if(begin, end, [code](const font_data::CodePair& p) { return p.code == code; });
-    return it == end ? U'\uFFFD' : it->codePoint;
+char32_t CodePointOf(const Cp932Char& c) {
+    std::uint16_t point = 0;
+    if (c.length == 1) {
+        point = font_data::kNarrowCodePoint[c.code];
+        if (c.code == 0) return 0;
+    } else {
+        const int lead = c.code >> 8, trail = c.code & 0xFF;
+        const int row = lead <= 0x9F ? lead - 0x81 : 31 + lead - 0xE0;
+        point = font_data::kWideCodePoint[row * font_data::kTrailCount + (trail - 0x40)];
+    }
+    return point == 0 ? U'\uFFFD' : point;
 }
 
 }  // namespace
@@ -95,7 +105,7 @@ std::string Utf8FromCp932(std::string_view cp932) {
     std::string out;
     for (std::size_t pos = 0; pos < cp932.size();) {
         Cp932Char c = DecodeCp932(cp932, pos);
-        AppendUtf8(CodePointOf(c.code), out);
+        AppendUtf8(CodePointOf(c), out);
         pos += c.length;
     }
     return out;

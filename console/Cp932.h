@@ -1,6 +1,6 @@
 // Code page 932 texts: splitting a byte string into characters, and turning
-// UTF-8 source texts into code page 932 as the system's converter does (its
-// table is taken from iconv at build time).
+// UTF-8 into code page 932 and back by Windows-31J, as the WHATWG Encoding
+// Standard's Shift_JIS maps it (tables generated at build time).
 #pragma once
 
 #include <cstddef>
@@ -38,7 +38,8 @@ constexpr Cp932Char DecodeCp932(std::string_view text, std::size_t pos) {
 // be representable, so a failure is a programmer's mistake and aborts.
 std::string ToCp932(std::string_view utf8);
 
-// Converts what the keyboard typed; characters outside code page 932 are dropped.
+// Converts what the keyboard typed; characters outside code page 932, and
+// bytes that are no UTF-8 (overlong forms, surrogates), are dropped.
 std::string Cp932FromTypedText(std::string_view utf8);
 
 // Converts code page 932 back to UTF-8, for what is read aloud; a code with no

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "Canvas.h"
 #include "KeyBar.h"
@@ -39,18 +40,25 @@ FrameLayout ChooseFrameLayout(int windowWidth, int windowHeight) {
     return layout;
 }
 
+// In 64 bits: a work area or borders near the int's limits must not wrap.
 WindowPlacement ChooseStartPlacement(const ScreenArea& usable, const WindowBorders& borders) {
-    const int across = borders.left + borders.right, down = borders.top + borders.bottom;
-    int scale = 1;
-    while (kFrameWidth * (scale + 1) + across <= usable.width &&
-           kFrameHeight * (scale + 1) + down <= usable.height)
-        ++scale;
+    const long long across = static_cast<long long>(borders.left) + borders.right;
+    const long long down = static_cast<long long>(borders.top) + borders.bottom;
+    const long long byWidth = (usable.width - across) / kFrameWidth;
+    const long long byHeight = (usable.height - down) / kFrameHeight;
+    // Whatever the screen, the window stays a size a window can have.
+    constexpr long long kLargest = std::numeric_limits<int>::max() / kFrameWidth;
+    const int scale = static_cast<int>(std::clamp(std::min(byWidth, byHeight), 1LL, kLargest));
     WindowPlacement placement{scale, 0, 0, kFrameWidth * scale, kFrameHeight * scale};
     // A window larger than the screen keeps its title bar on it.
-    placement.x =
-        usable.x + std::max(0, (usable.width - placement.width - across) / 2) + borders.left;
-    placement.y =
-        usable.y + std::max(0, (usable.height - placement.height - down) / 2) + borders.top;
+    const auto offset = [](long long start, long long room, long long border) {
+        return static_cast<int>(
+            std::clamp(start + std::max(0LL, room / 2) + border,
+                       static_cast<long long>(std::numeric_limits<int>::min()),
+                       static_cast<long long>(std::numeric_limits<int>::max())));
+    };
+    placement.x = offset(usable.x, usable.width - placement.width - across, borders.left);
+    placement.y = offset(usable.y, usable.height - placement.height - down, borders.top);
     return placement;
 }
 

@@ -19,8 +19,15 @@ std::string ShownText(const std::string& text) {
                            : (c >> 3) == 0x1E ? 4
                                               : 0;
         bool valid = length > 0 && i + length <= text.size();
-        for (int k = 1; valid && k < length; ++k)
+        char32_t cp = valid ? (length == 1 ? c : c & (0x7F >> length)) : 0;
+        for (int k = 1; valid && k < length; ++k) {
             valid = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+            cp = cp << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        }
+        // Overlong forms, surrogates and points beyond Unicode are no UTF-8.
+        constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (valid && (cp < kShortest[length] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF))
+            valid = false;
         if (!valid) {
             escape(c);
             ++i;

@@ -1,4 +1,6 @@
-// Code page 932: decoding byte strings, the system converter, and the glyphs.
+// Code page 932: decoding byte strings, the conversions from UTF-8 and back,
+// and the glyphs. (The whole mapping is checked against Python's codec by
+// cp932_reference.py.)
 #include "console/Cp932.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +38,7 @@ TEST(Cp932, DecodesOneCharacterAtATime) {
     }
 }
 
-TEST(Cp932, ConvertsTheProgramsCharactersWithTheSystemConverter) {
+TEST(Cp932, ConvertsTheProgramsCharactersByWindows31J) {
     EXPECT_EQ(ToCp932("―"), "\x81\x5C");
     EXPECT_EQ(ToCp932("－"), "\x81\x7C");
     EXPECT_EQ(ToCp932("ー"), "\x81\x5B");
@@ -45,6 +47,61 @@ TEST(Cp932, ConvertsTheProgramsCharactersWithTheSystemConverter) {
     EXPECT_EQ(ToCp932("PF7"), "PF7");
     EXPECT_EQ(console::Cp932FromTypedText("a€１"), "a\x82\x50")
         << "what the code page lacks is dropped";
+}
+
+// Typed text is taken as strict UTF-8: a byte sequence that is no character
+// must not turn into one.
+TEST(Cp932, TypedTextRejectsWhatIsNoUtf8) {
+    struct Case {
+        const char* what;
+        std::string utf8;
+        std::string cp932;
+    };
+    const Case cases[] = {
+        {"overlong 1", "\xC0\xB1", ""},
+        {"overlong carriage return", "\xC0\x8D", ""},
+        {"overlong 9 in three bytes", "\xE0\x80\xB9", ""},
+        {"overlong in four bytes", "\xF0\x80\x80\xB1", ""},
+        {"a surrogate", "\xED\xA0\x80", ""},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", ""},
+        {"a lone continuation byte",
+         "\x80"
+         "1",
+         "1"},
+        {"a cut sequence before a digit",
+         "\xE3\x81"
+         "9",
+         "9"},
+        {"the digits themselves", "19", "19"},
+        {"full-width one is its own code, not 1", "１", "\x82\x50"},
+        {"wave dash, as Windows-31J encoders take it", "〜", "\x81\x60"},
+        {"minus sign", "−", "\x81\x7C"},
+        {"em dash", "—", "\x81\x5C"},
+        {"cent, pound, not", "¢£¬", "\x81\x91\x81\x92\x81\xCA"},
+        {"double vertical line", "‖", "\x81\x61"},
+        {"yen sign and overline", "¥‾", "\x5C\x7E"},
+        {"half-width katakana", "ｱ", "\xB1"},
+        {"an NEC-selected IBM character takes its IBM code", "纊", "\xFA\x5C"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(console::Cp932FromTypedText(c.utf8), c.cp932) << c.what;
+}
+
+TEST(Cp932, EveryCodeReadsBackAsItsCharacter) {
+    struct Case {
+        std::string cp932;
+        std::string utf8;
+    };
+    const Case cases[] = {
+        {"\xED\x40", "纊"},      // an NEC-selected IBM row, never encoded, still read
+        {"\x87\x90", "≒"},       // an NEC row 13 twin of 0x81E0
+        {"\xEE\xF9", "￢"},      // a third code of ¬'s full-width form
+        {"\x81\x60", "～"},      // Windows' full-width tilde
+        {"\x5C", "\\"},          // ASCII
+        {"\xF0\x40", "\uE000"},  // user-defined
+        {"\xA0", "\uFFFD"},      // no character
+        {"\x85\x40", "\uFFFD"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(console::Utf8FromCp932(c.cp932), c.utf8) << c.utf8;
 }
 
 TEST(Font, GlyphsComeFromTheFontAndGapsGetAVisibleReplacement) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "console/FrameScaler.h"
@@ -55,6 +56,28 @@ TEST(StartPlacement, LargestWholeScaleThatFitsWithItsBorders) {
             EXPECT_LE(std::abs((top - c.usable.y) - (c.usable.y + c.usable.height - bottom)), 1)
                 << "centred down";
         }
+    }
+}
+
+// Screens and borders at the ends of what an int holds: the arithmetic must not
+// wrap (UBSan) and the window stays a size a window can have.
+TEST(StartPlacement, ExtremeWorkAreasStayInRange) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    const StartCase cases[] = {
+        {{0, 0, kMax, kMax}, {}, kMax / kFrameWidth},
+        {{kMax, kMax, kMax, kMax}, {kMax, kMax, kMax, kMax}, 1},
+        {{kMin, kMin, kMax, 1000}, {30, 2, 2, 2}, 2},
+        {{0, 0, -5, -5}, {30, 2, 2, 2}, 1},
+        {{0, 0, 1920, 1080}, {kMin, kMin, kMin, kMin}, kMax / kFrameWidth},
+    };
+    for (const StartCase& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.usable.x << "," << c.usable.y << " " << c.usable.width << " x "
+                     << c.usable.height << " borders " << c.borders.top);
+        const auto placed = ChooseStartPlacement(c.usable, c.borders);
+        EXPECT_EQ(placed.scale, c.scale);
+        EXPECT_EQ(placed.width, kFrameWidth * c.scale);
+        EXPECT_EQ(placed.height, kFrameHeight * c.scale);
     }
 }
 

@@ -49,6 +49,8 @@ done
 # What is echoed cannot drive the terminal: control characters and bad UTF-8 are escaped.
 out=$("$table" $'\e[2J\nx\xff' 2>&1)
 grep -qF '\x1B[2J\x0Ax\xFF' <<<"$out" || fail "the argument is echoed escaped: $out"
+out=$("$table" $'\xC0\x9B2J' 2>&1)
+grep -qF '\xC0\x9B2J' <<<"$out" || fail "an overlong form is echoed escaped: $out"
 [ "$(printf '%s' "$out" | tr -d -c '\033' | wc -c)" -eq 0 ] || fail "an escape character reached the terminal"
 
 # A path in a message is escaped as an argument is, and the system's refusal is

@@ -92,6 +92,7 @@ struct WindowConsole::Impl {
     // The scaled frame, for a window surface whose pixels are not 0xXXRRGGBB.
     std::vector<std::uint32_t> converted;
     bool layoutChanged = true;
+    int surfaceWidth = 0, surfaceHeight = 0;  // the surface the layout was made for
     // Whether a frame with something the program drew has been shown.
     bool programFrameShown = false;
     int framesPresented = 0;
@@ -359,10 +360,13 @@ void WindowConsole::PresentFrame() {
     if (!surface) return;
     const bool direct = surface->format->BytesPerPixel == 4 && surface->format->Rmask == 0xFF0000 &&
                         surface->format->Gmask == 0x00FF00 && surface->format->Bmask == 0x0000FF;
-    const FrameLayout& layout = m.scaler.Layout();
-    const bool whole = m.layoutChanged || layout.x + layout.width > surface->w ||
-                       layout.y + layout.height > surface->h;
+    // Sized from the surface itself, every time: it can change size before
+    // the event that says so has been read.
+    const bool whole =
+        m.layoutChanged || surface->w != m.surfaceWidth || surface->h != m.surfaceHeight;
     if (whole) {
+        m.surfaceWidth = surface->w;
+        m.surfaceHeight = surface->h;
         m.scaler.SetLayout(ChooseFrameLayout(surface->w, surface->h));
         SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
         if (!direct) m.converted.assign(static_cast<std::size_t>(surface->w) * surface->h, 0);
@@ -424,13 +428,13 @@ std::uint32_t WindowConsole::WindowPixel(int x, int y) const {
     return static_cast<std::uint32_t>(r) << 16 | g << 8 | b;
 }
 
-void WindowConsole::ResizeForTest(int width, int height) {
+void WindowConsole::ResizeForTest(int width, int height, bool tellLayout) {
     // Smaller than the minimum too, as a window manager that ignores it would.
     SDL_SetWindowMinimumSize(impl_->window, 1, 1);
     SDL_SetWindowSize(impl_->window, width, height);
     if (width >= kFrameWidth && height >= kFrameHeight)
         SDL_SetWindowMinimumSize(impl_->window, kFrameWidth, kFrameHeight);
-    impl_->layoutChanged = true;
+    if (tellLayout) impl_->layoutChanged = true;
 }
 
 WindowConsole::Geometry WindowConsole::WindowGeometry() const {

@@ -29,8 +29,9 @@ class WindowConsole : public Console {
     std::uint32_t WindowPixel(int x, int y) const;
     void RequestClose();
     // As if the user had dragged the window's border; below the minimum size
-    // too, as some window managers allow.
-    void ResizeForTest(int width, int height);
+    // too, as some window managers allow. Without tellLayout, as if the
+    // present came before the resize's event had been read.
+    void ResizeForTest(int width, int height, bool tellLayout = true);
     void ToggleFullscreen();
     bool Fullscreen() const;
     struct Geometry {
