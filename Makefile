@@ -1,7 +1,7 @@
 # Two set-up commands for a fresh Debian machine:
 #   make run    installs what is missing, builds, starts the program
 #   make test   installs what is missing, builds, runs every test
-# and, around them: make bench, make web, make serve, make windows, make package, make install,
+# and, around them: make test-repeat, make bench, make web, make serve, make windows, make package, make install,
 # make uninstall.
 SHELL := /bin/bash
 PACKAGES := build-essential cmake pkg-config libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev \
@@ -35,7 +35,7 @@ define install_missing
 	fi
 endef
 
-.PHONY: deps web-deps windows build build-sanitize build-fuzz fuzz-smoke fuzz run test bench web serve package install uninstall screenshot clean
+.PHONY: deps web-deps windows build build-sanitize build-fuzz fuzz-smoke fuzz run test test-repeat bench web serve package install uninstall screenshot clean
 
 deps:
 	$(call install_missing,$(PACKAGES))
@@ -92,6 +92,14 @@ test: build build-sanitize web fuzz-smoke windows
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(SANITIZER_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure
+
+# The tests that drive real browsers and windows, REPEAT times in a row: one
+# failure fails it, so that a test that fails now and then is found here and
+# not in CI.
+REPEAT := 10
+REPEATED_TESTS := ^(web_e2e|window_tests|window_depth_16|small_screen_tests|opening_scale_.*|app_smoke)$$
+test-repeat: build web
+	ctest --test-dir $(BUILD) --output-on-failure --repeat until-fail:$(REPEAT) -R '$(REPEATED_TESTS)'
 
 bench: build
 	SDL_AUDIODRIVER=dummy xvfb-run -a ./$(BUILD)/bench/tamatsuki_bench

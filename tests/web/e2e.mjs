@@ -208,41 +208,56 @@ async function tablet(engine) {
   }
 }
 
-// From a file: index.html says where to go; the one-file page runs, beeps included.
+// From a file, in a copy of the folder as a teacher has it: index.html says
+// where to go; the one-file page runs, beeps included. Each opens in a page of
+// its own, so that a late report of one page's loads is never taken for the
+// other's.
 async function fromFile(engine) {
   const name = engine.name;
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tamatsuki-file-'));
+  fs.cpSync(site, folder, { recursive: true });
   for (const file of ['index.html', 'tamatsuki.html'])
     fs.writeFileSync(path.join(folder, file), watched(fs.readFileSync(path.join(site, file), 'utf8')));
-  const page = await engine.open({ width: 1280, height: 900 });
   try {
-    await page.goto('file://' + path.join(folder, 'index.html'));
-    const notice = await page.evaluate(() => {
-      const e = document.getElementById('served');
-      return getComputedStyle(e).display !== 'none' ? e.textContent : '';
-    });
-    check(`${name}: index.html from a file says it must be served and points to tamatsuki.html`,
-          /Web サーバー/.test(notice) && /served by a web server/.test(notice) && /tamatsuki\.html/.test(notice));
-
-    const s = screenOf(page);
-    page.errors.length = 0;  // index.html's own links have nothing beside it here
-    await page.goto('file://' + path.join(folder, 'tamatsuki.html'));
-    check(`${name}: the one-file page runs from a file`, await s.until(s.startScreen, 15));
-    await page.evaluate(() => document.getElementById('screen').focus());
-    for (const key of ['ArrowRight', 'ArrowRight', 'ArrowUp']) {
-      await page.press(key);
-      await pause(300);
+    const index = await engine.open({ width: 1280, height: 900 });
+    try {
+      await index.goto('file://' + path.join(folder, 'index.html'));
+      const notice = await index.evaluate(() => {
+        const e = document.getElementById('served');
+        return getComputedStyle(e).display !== 'none' ? e.textContent : '';
+      });
+      check(`${name}: index.html from a file says it must be served and points to tamatsuki.html`,
+            /Web サーバー/.test(notice) && /served by a web server/.test(notice) && /tamatsuki\.html/.test(notice));
+    } finally {
+      await index.close();
     }
-    await page.press('Enter');
-    check(`${name}: from a file, → → ↑ and Return run the ball to the prompt`,
-          (await s.until(s.table3x2, 5)) && (await s.until(s.ranToCorner, 15)));
-    check(`${name}: from a file, the run played its six beeps`,
-          await s.until(async () => (await page.evaluate(() => window.watched.beeps)) === 6, 3));
-    const errors = await pageErrors(page);
-    for (const error of errors) console.log(`# ${name} page error: ${error}`);
-    check(`${name}: from a file, no error in the page`, errors.length === 0);
+
+    // The one file alone, as a teacher copies it to a stick.
+    const alone = fs.mkdtempSync(path.join(os.tmpdir(), 'tamatsuki-one-file-'));
+    fs.copyFileSync(path.join(folder, 'tamatsuki.html'), path.join(alone, 'tamatsuki.html'));
+    const page = await engine.open({ width: 1280, height: 900 });
+    try {
+      const s = screenOf(page);
+      await page.goto('file://' + path.join(alone, 'tamatsuki.html'));
+      check(`${name}: the one-file page runs from a file`, await s.until(s.startScreen, 15));
+      await page.evaluate(() => document.getElementById('screen').focus());
+      for (const key of ['ArrowRight', 'ArrowRight', 'ArrowUp']) {
+        await page.press(key);
+        await pause(300);
+      }
+      await page.press('Enter');
+      check(`${name}: from a file, → → ↑ and Return run the ball to the prompt`,
+            (await s.until(s.table3x2, 5)) && (await s.until(s.ranToCorner, 15)));
+      check(`${name}: from a file, the run played its six beeps`,
+            await s.until(async () => (await page.evaluate(() => window.watched.beeps)) === 6, 3));
+      const errors = await pageErrors(page);
+      for (const error of errors) console.log(`# ${name} page error: ${error}`);
+      check(`${name}: from a file, no error in the page`, errors.length === 0);
+    } finally {
+      await page.close();
+      fs.rmSync(alone, { recursive: true, force: true });
+    }
   } finally {
-    await page.close();
     fs.rmSync(folder, { recursive: true, force: true });
   }
 }

@@ -15,6 +15,12 @@ import puppeteer from 'puppeteer-core';
 import { Builder, By, Capabilities, Key } from 'selenium-webdriver';
 
 const found = (command) => execSync(`command -v ${command}`, { shell: '/bin/sh' }).toString().trim();
+// A console error with what it was about and the page that asked for it: a
+// failed load's text alone names neither.
+const described = (message, pageUrl) => {
+  const { url } = message.location() ?? {};
+  return `${message.text()}${url ? ` (${url})` : ''} on ${pageUrl}`;
+};
 const root = typeof process.getuid === 'function' && process.getuid() === 0;
 
 async function chromiumEngine() {
@@ -32,7 +38,7 @@ async function chromiumEngine() {
       const page = await context.newPage();
       const errors = [];
       page.on('pageerror', (error) => errors.push(String(error)));
-      page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
+      page.on('console', (message) => { if (message.type() === 'error') errors.push(described(message, page.url())); });
       return {
         page, context, errors,
         goto: (url) => page.goto(url),
@@ -67,7 +73,7 @@ async function firefoxEngine() {
       await page.setViewport({ width, height });
       const errors = [];
       page.on('pageerror', (error) => errors.push(String(error)));
-      page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
+      page.on('console', (message) => { if (message.type() === 'error') errors.push(described(message, page.url())); });
       return {
         errors,
         goto: (url) => page.goto(url),

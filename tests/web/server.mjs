@@ -14,7 +14,8 @@ const TYPES = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '
 export const WATCHER = `<script>(() => {
   window.watched = { errors: [], beeps: 0 };
   const note = (text) => window.watched.errors.push(String(text));
-  addEventListener('error', (e) => note(e.message || 'failed to load ' + (e.target && (e.target.src || e.target.href))), true);
+  addEventListener('error', (e) => note((e.message || 'failed to load ' + (e.target && (e.target.src || e.target.href))) +
+                                        ' on ' + location.href), true);
   addEventListener('unhandledrejection', (e) => note(e.reason));
   const error = console.error;
   console.error = (...args) => { note(args.join(' ')); error.apply(console, args); };
