@@ -8,7 +8,7 @@ PACKAGES := build-essential cmake pkg-config libsdl2-dev libgtest-dev libgmock-d
             libpng-dev libx11-dev libcairo2-dev libpango1.0-dev fonts-ipaexfont-gothic poppler-utils unifont xvfb xauth procps openbox x11-utils \
             lintian devscripts appstream desktop-file-utils man-db clang libclang-rt-14-dev
 WEB_PACKAGES := emscripten chromium firefox-esr webkit2gtk-driver python3
-WINDOWS_PACKAGES := mingw-w64 wine wine64 googletest xdotool x11-apps zip python3 xvfb openbox
+WINDOWS_PACKAGES := mingw-w64 wine wine64 googletest xdotool x11-apps zip python3 xvfb openbox msitools wixl
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 BUILD := build
 SANITIZE_BUILD := build-sanitize
@@ -17,6 +17,7 @@ FUZZERS := print graphics_text drawing typed_text
 FUZZ_SECONDS := 600
 EMSCRIPTEN_BUILD := build-emscripten
 WINDOWS_BUILD := build-windows
+WINDOWS_TESTS_BUILD := build-windows-tests
 WEB_SITE := build-web
 JOBS := $(shell nproc)
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
@@ -91,6 +92,7 @@ run: build
 test: build build-sanitize web fuzz-smoke windows
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(SANITIZER_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(WINDOWS_TESTS_BUILD) --output-on-failure
 	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure
 
 # The tests that drive real browsers and windows, REPEAT times in a row: one
@@ -114,13 +116,18 @@ web: web-deps build
 	  ./$(BUILD)/app/tamatsuki-table
 
 # The Windows program, cross-built with mingw-w64 into build-windows/ (its icon
-# drawn by the native build); its tests run under wine in make test.
+# drawn by the native build), with its MSI; the unit tests in the posix thread
+# model into build-windows-tests/. All run under wine in make test.
 windows: build
 	$(call install_missing,$(WINDOWS_PACKAGES))
 	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake \
 	  -DCMAKE_BUILD_TYPE=Release -DTAMATSUKI_ICON_TOOL=$(CURDIR)/$(BUILD)/app/tamatsuki-icon
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	cmake -S . -B $(WINDOWS_TESTS_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake \
+	  -DCMAKE_BUILD_TYPE=Release -DTAMATSUKI_MINGW_THREADS=posix
+	cmake --build $(WINDOWS_TESTS_BUILD) -j $(JOBS)
 	tools/windows_zip.sh $(WINDOWS_BUILD)
+	tools/windows_msi.sh $(WINDOWS_BUILD) $(shell sed -n 's/^project(tamatsuki VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 
 serve: web
 	python3 web/serve.py $(WEB_SITE) 8000
@@ -141,4 +148,4 @@ screenshot: build
 	./$(BUILD)/app/tamatsuki-screenshot docs/run-3x2.png right right up return
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(EMSCRIPTEN_BUILD) $(WEB_SITE) $(WINDOWS_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(EMSCRIPTEN_BUILD) $(WEB_SITE) $(WINDOWS_BUILD) $(WINDOWS_TESTS_BUILD)

@@ -1,7 +1,8 @@
 // Tamatsuki on Windows: opens the window and hands over to the simulation. An
 // error the user can meet is one sentence in a message box; where the
 // environment names a log file (TAMATSUKI_LOG, as the tests do), it goes
-// there instead, with any warning, since nobody is there to close a box.
+// there instead, with any warning, since nobody is there to close a box. (A
+// missing sound device is also said in the window's title.)
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -40,8 +41,8 @@ bool Log(const std::string& sentence) {
 
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-    auto opened = console::Win32Console::Open(kCaption);
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
+    auto opened = console::Win32Console::Open(kCaption, showCommand);
     if (!opened.console) {
         if (!Log(opened.error))
             MessageBoxW(nullptr, Wide(opened.error).c_str(), Wide(kCaption).c_str(),

@@ -6,6 +6,7 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 // windows.h first: the others build on it.
+#include <imm.h>
 #include <mmsystem.h>
 #include <windowsx.h>
 #undef DrawText
@@ -47,10 +48,19 @@ std::string Utf8(const wchar_t* text, int length) {
 
 // The beep on the default wave device: each beep is one queued buffer of the
 // shared tone; with every buffer in flight (a storm of beeps, a second of
-// sound queued) a beep is dropped rather than queued for minutes.
+// sound queued) a beep is dropped rather than queued for minutes. A device
+// that fails (a headset pulled out) is closed and tried again at a beep, once
+// a second at most, so that sound comes back with a device. A device that
+// has been silent for longer than any gap between a run's bounces is closed
+// until the next beep: an open one keeps its driver streaming, at a waiting
+// program's cost.
 class WaveBeeper {
   public:
-    bool Open(std::string& warning) {
+    using Clock = std::chrono::steady_clock;
+    static constexpr std::chrono::seconds kIdleClose{5};
+
+    bool Open() {
+        lastTry_ = lastBeep_ = Clock::now();
         WAVEFORMATEX format{};
         format.wFormatTag = WAVE_FORMAT_PCM;
         format.nChannels = 1;
@@ -60,10 +70,11 @@ class WaveBeeper {
         format.nAvgBytesPerSec = kBeepRate * 2;
         if (waveOutOpen(&device_, WAVE_MAPPER, &format, 0, 0, CALLBACK_NULL) != MMSYSERR_NOERROR) {
             device_ = nullptr;
-            warning = "no audio device; running without sound.";
+            broken_ = true;
             return false;
         }
-        tone_ = BeepTone(kBeepRate);
+        broken_ = false;
+        if (tone_.empty()) tone_ = BeepTone(kBeepRate);
         for (WAVEHDR& header : headers_) {
             header = {};
             header.lpData = reinterpret_cast<LPSTR>(tone_.data());
@@ -80,24 +91,65 @@ class WaveBeeper {
         waveOutClose(device_);
         device_ = nullptr;
     }
+    // Whether sound can be heard: false once the device failed or was missing.
+    bool Available() const { return !broken_; }
+    void RestWhenIdle() {
+        if (!device_ || Clock::now() - lastBeep_ < kIdleClose) return;
+        for (const WAVEHDR& header : headers_)
+            if (header.dwFlags & WHDR_INQUEUE) return;
+        Close();
+    }
     void Beep() {
-        if (!device_) return;
+        if (!device_) {
+            if (broken_ && Clock::now() - lastTry_ < std::chrono::seconds(1)) return;
+            if (!Open()) return;
+        }
+        lastBeep_ = Clock::now();
         for (WAVEHDR& header : headers_) {
             if (header.dwFlags & WHDR_INQUEUE) continue;
             if (header.dwFlags & WHDR_PREPARED)
                 waveOutUnprepareHeader(device_, &header, sizeof header);
             header.dwFlags = 0;
-            if (waveOutPrepareHeader(device_, &header, sizeof header) == MMSYSERR_NOERROR)
-                waveOutWrite(device_, &header, sizeof header);
+            if (waveOutPrepareHeader(device_, &header, sizeof header) != MMSYSERR_NOERROR ||
+                waveOutWrite(device_, &header, sizeof header) != MMSYSERR_NOERROR) {
+                Close();
+                broken_ = true;
+                lastTry_ = Clock::now();
+            }
             return;
         }
     }
 
   private:
     HWAVEOUT device_ = nullptr;
+    bool broken_ = false;
     std::vector<std::int16_t> tone_;
     std::array<WAVEHDR, 13> headers_{};  // 13 × 80 ms: about a second
+    Clock::time_point lastTry_{}, lastBeep_{};
 };
+
+// Per-monitor DPI functions of Windows 10 1607 and later, looked up at run
+// time so that earlier versions still start.
+struct DpiFunctions {
+    using Adjust = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
+    using OfWindow = UINT(WINAPI*)(HWND);
+    Adjust adjust = nullptr;
+    OfWindow ofWindow = nullptr;
+};
+
+const DpiFunctions& Dpi() {
+    static const DpiFunctions functions = [] {
+        DpiFunctions f;
+        if (HMODULE user = GetModuleHandleW(L"user32.dll")) {
+            f.adjust = reinterpret_cast<DpiFunctions::Adjust>(
+                reinterpret_cast<void*>(GetProcAddress(user, "AdjustWindowRectExForDpi")));
+            f.ofWindow = reinterpret_cast<DpiFunctions::OfWindow>(
+                reinterpret_cast<void*>(GetProcAddress(user, "GetDpiForWindow")));
+        }
+        return f;
+    }();
+    return functions;
+}
 
 // What the window procedure saw, for the console to take at its next turn:
 // the procedure runs inside DispatchMessage and must not throw or call into
@@ -150,6 +202,8 @@ struct Win32Console::Impl {
     bool layoutChanged = true;
     bool programFrameShown = false;
     bool fullscreen = false;
+    bool sizing = false;  // inside Windows' own move and resize loop
+    std::wstring caption;
     WINDOWPLACEMENT windowed{};
     Pacer::Clock::time_point lastPresent{};
     std::chrono::nanoseconds frameInterval{16'666'667};
@@ -177,11 +231,78 @@ struct Win32Console::Impl {
         layoutChanged = true;
     }
 
-    // The client area at the frame's size plus the frame around it.
-    static RECT FramedSize(int width, int height) {
-        RECT r{0, 0, width, height};
-        AdjustWindowRectEx(&r, kWindowedStyle, FALSE, 0);
+    // The client area at the frame's size plus the frame around it, at the
+    // window's own DPI where Windows can tell it.
+    RECT FramedSize(int clientWidth, int clientHeight, UINT dpi = 0) const {
+        RECT r{0, 0, clientWidth, clientHeight};
+        if (dpi == 0 && Dpi().ofWindow && window) dpi = Dpi().ofWindow(window);
+        if (Dpi().adjust && dpi > 0)
+            Dpi().adjust(&r, kWindowedStyle, FALSE, 0, dpi);
+        else
+            AdjustWindowRectEx(&r, kWindowedStyle, FALSE, 0);
         return r;
+    }
+
+    // The window at the largest whole scale that fits the monitor it is on
+    // (its work area, windowed; the whole monitor, fullscreen). Windowed, it
+    // stays near its place (near a suggested one), inside the work area.
+    void FitMonitor(UINT dpi = 0, const RECT* suggested = nullptr) {
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        if (!GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor)) return;
+        if (fullscreen) {
+            const RECT& r = monitor.rcMonitor;
+            SetWindowPos(window, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+            layoutChanged = true;
+            return;
+        }
+        if (IsZoomed(window) || IsIconic(window)) return;
+        const RECT framed = FramedSize(kFrameWidth, kFrameHeight, dpi);
+        const WindowBorders borders{-framed.top, -framed.left, framed.bottom - kFrameHeight,
+                                    framed.right - kFrameWidth};
+        const RECT& work = monitor.rcWork;
+        const WindowPlacement placement = ChooseStartPlacement(
+            {work.left, work.top, work.right - work.left, work.bottom - work.top}, borders);
+        const int outerWidth = placement.width + borders.left + borders.right;
+        const int outerHeight = placement.height + borders.top + borders.bottom;
+        RECT now{};
+        if (suggested)
+            now = *suggested;
+        else
+            GetWindowRect(window, &now);
+        const auto within = [](long at, long size, long low, long high) {
+            return std::max(low, std::min(at, high - size));
+        };
+        SetWindowPos(window, nullptr, within(now.left, outerWidth, work.left, work.right),
+                     within(now.top, outerHeight, work.top, work.bottom), outerWidth, outerHeight,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        layoutChanged = true;
+    }
+
+    // A new layout for the client area from the frame last composed, so that
+    // a window resized inside Windows' own loop shows it at once.
+    bool Relayout() {
+        RECT client;
+        if (!GetClientRect(window, &client) || client.right <= 0 || client.bottom <= 0)
+            return false;
+        if (!Resize(client.right, client.bottom)) return false;
+        scaler.SetLayout(ChooseFrameLayout(width, height));
+        scaler.Scale(frame.data(), pixels, width);
+        layoutChanged = false;
+        return true;
+    }
+
+    void ShowSoundState(bool available) {
+        const std::wstring title =
+            available ? caption : caption + L"（音が出ません: サウンドの装置がありません）";
+        SetWindowTextW(window, title.c_str());
+    }
+
+    void Beep() {
+        const bool before = beeper.Available();
+        beeper.Beep();
+        if (beeper.Available() != before) ShowSoundState(beeper.Available());
     }
 
     LRESULT Handle(UINT message, WPARAM w, LPARAM l) {
@@ -191,6 +312,18 @@ struct Win32Console::Impl {
                 return 0;
             case WM_SIZE:
                 layoutChanged = true;
+                if (sizing && Relayout()) InvalidateRect(window, nullptr, FALSE);
+                return 0;
+            case WM_ENTERSIZEMOVE:
+                sizing = true;
+                return 0;
+            case WM_EXITSIZEMOVE:
+                // The pacer's clock starts anew after a long hold, so the ball
+                // does not rush to make up the time.
+                sizing = false;
+                return 0;
+            case WM_DISPLAYCHANGE:
+                FitMonitor();
                 return 0;
             case WM_ERASEBKGND:
                 return 1;
@@ -209,14 +342,9 @@ struct Win32Console::Impl {
                                                                     r.bottom - r.top};
                 return 0;
             }
-            case WM_DPICHANGED: {
-                const RECT* suggested = reinterpret_cast<const RECT*>(l);
-                SetWindowPos(window, nullptr, suggested->left, suggested->top,
-                             suggested->right - suggested->left, suggested->bottom - suggested->top,
-                             SWP_NOZORDER | SWP_NOACTIVATE);
-                layoutChanged = true;
+            case WM_DPICHANGED:
+                FitMonitor(HIWORD(w), reinterpret_cast<const RECT*>(l));
                 return 0;
-            }
             case WM_KEYDOWN:
             case WM_SYSKEYDOWN: {
                 const bool repeat = (l >> 30) & 1, alt = (l >> 29) & 1;
@@ -224,6 +352,7 @@ struct Win32Console::Impl {
                     if (!repeat) ToggleFullscreen();
                     return 0;
                 }
+                if (w == VK_F4 && alt) break;  // Alt+F4 closes, as Windows has it
                 if (w >= VK_F1 && w <= VK_F10) {
                     // F10 is the program's: no menu mode.
                     if (!repeat) inputs.push_back({{}, {}, static_cast<int>(w - VK_F1 + 1)});
@@ -233,7 +362,7 @@ struct Win32Console::Impl {
                     inputs.push_back({key, {}, 0});
                     return 0;
                 }
-                break;  // Alt+F4 and the like go on to Windows
+                break;  // the other Alt keys go on to Windows
             }
             case WM_CHAR: {
                 const wchar_t c = static_cast<wchar_t>(w);
@@ -249,9 +378,11 @@ struct Win32Console::Impl {
                 return 0;
             }
             case WM_SYSCHAR:
-                return 0;  // Alt+Return must not ding
+                if (w == ' ') break;  // Alt+Space opens the window's menu
+                return 0;             // Alt+Return must not ding
             case WM_SYSCOMMAND:
-                if ((w & 0xFFF0) == SC_KEYMENU) return 0;
+                // F10 and Alt alone would enter menu mode; Alt+Space's menu is the user's.
+                if ((w & 0xFFF0) == SC_KEYMENU && l != ' ') return 0;
                 break;
             case WM_LBUTTONDOWN: {
                 int x, y;
@@ -295,6 +426,11 @@ struct Win32Console::Impl {
         bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
         if (!bitmap) return false;
         memory = CreateCompatibleDC(nullptr);
+        if (!memory) {
+            DeleteObject(bitmap);
+            bitmap = nullptr;
+            return false;
+        }
         oldBitmap = SelectObject(memory, bitmap);
         pixels = static_cast<std::uint32_t*>(bits);
         width = w;
@@ -315,7 +451,7 @@ struct Win32Console::Impl {
     }
 };
 
-Win32Console::Opened Win32Console::Open(const std::string& caption) {
+Win32Console::Opened Win32Console::Open(const std::string& caption, int showCommand) {
     Opened opened;
     // Waits of a millisecond, not of Windows' default 15.6 ms tick.
     timeBeginPeriod(1);
@@ -334,34 +470,47 @@ Win32Console::Opened Win32Console::Open(const std::string& caption) {
         opened.error = "Cannot open a window (its class could not be registered).";
         return opened;
     }
-    const RECT start = Impl::FramedSize(kFrameWidth, kFrameHeight);
-    if (!CreateWindowExW(0, kWindowClass, Wide(caption).c_str(), kWindowedStyle, CW_USEDEFAULT,
+    impl->caption = Wide(caption);
+    const RECT start = impl->FramedSize(kFrameWidth, kFrameHeight);
+    if (!CreateWindowExW(0, kWindowClass, impl->caption.c_str(), kWindowedStyle, CW_USEDEFAULT,
                          CW_USEDEFAULT, start.right - start.left, start.bottom - start.top, nullptr,
                          nullptr, instance, impl.get())) {
         opened.error = "Cannot open a window (Windows refused to make one).";
         return opened;
     }
-    // The largest whole scale at which window and frame fit the monitor's work area, centred there.
+    // No input method: the keys are the program's, and digits come half-width
+    // whatever the IME was set to.
+    ImmAssociateContextEx(impl->window, nullptr, 0);
+    // The largest whole scale at which window and frame fit the monitor's work
+    // area, centred there, with the borders measured at the window's own DPI.
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromWindow(impl->window, MONITOR_DEFAULTTOPRIMARY), &monitor);
     const RECT& work = monitor.rcWork;
-    const WindowBorders borders{-start.top, -start.left, start.bottom - kFrameHeight,
-                                start.right - kFrameWidth};
+    const RECT framed = impl->FramedSize(kFrameWidth, kFrameHeight);
+    const WindowBorders borders{-framed.top, -framed.left, framed.bottom - kFrameHeight,
+                                framed.right - kFrameWidth};
     const WindowPlacement placement = ChooseStartPlacement(
         {work.left, work.top, work.right - work.left, work.bottom - work.top}, borders);
     SetWindowPos(impl->window, nullptr, placement.x - borders.left, placement.y - borders.top,
                  placement.width + borders.left + borders.right,
                  placement.height + borders.top + borders.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
-    ShowWindow(impl->window, SW_SHOW);
+    // As the shortcut asks (最大化, 最小化), or as the program was started.
+    ShowWindow(impl->window, showCommand);
     SetForegroundWindow(impl->window);
     DEVMODEW mode{};
     mode.dmSize = sizeof mode;
     if (EnumDisplaySettingsW(nullptr, ENUM_CURRENT_SETTINGS, &mode) && mode.dmDisplayFrequency > 1)
         impl->frameInterval = std::chrono::nanoseconds(1'000'000'000 / mode.dmDisplayFrequency);
-    impl->beeper.Open(opened.warning);
     opened.console.reset(new Win32Console(std::move(impl)));
     opened.console->Present();
+    // The device after the first picture, which it would delay by some 40 ms;
+    // without one the title says so, and the program runs silent.
+    Impl& m = *opened.console->impl_;
+    if (!m.beeper.Open()) {
+        opened.warning = "no audio device; running without sound.";
+        m.ShowSoundState(false);
+    }
     return opened;
 }
 
@@ -412,6 +561,7 @@ void Win32Console::Periodic() {
         const bool due =
             !m.programFrameShown || Pacer::Clock::now() - m.lastPresent >= m.frameInterval;
         if ((m.layoutChanged || ScreenChanged()) && due) Present();
+        m.beeper.RestWhenIdle();
         const bool input = GetTraps().Ready() || PendingKeys() > keysBefore;
         const auto wait = m.pacing.After(Turn(), Pacer::Clock::now(), input, m.programFrameShown);
         SetPeriodicInterval(m.pacing.Interval());
@@ -427,8 +577,16 @@ void Win32Console::Periodic() {
 void Win32Console::Present() {
     Impl& m = *impl_;
     RECT client;
-    if (!GetClientRect(m.window, &client) || client.right <= 0 || client.bottom <= 0)
-        return;  // minimised
+    if (IsIconic(m.window) || !GetClientRect(m.window, &client) || client.right <= 0 ||
+        client.bottom <= 0) {
+        // Minimised: nothing can be seen, so the screen counts as shown and the
+        // program rests as at an unchanged screen; restoring sends WM_SIZE,
+        // which draws it whole.
+        if (ScreenChanged() && Turn() > 0) m.programFrameShown = true;
+        MarkScreenShown();
+        m.lastPresent = Pacer::Clock::now();
+        return;
+    }
     const bool whole = m.layoutChanged || client.right != m.width || client.bottom != m.height;
     if (whole) {
         if (!m.Resize(client.right, client.bottom)) return;
@@ -452,7 +610,7 @@ void Win32Console::Present() {
 }
 
 void Win32Console::PlayBeep() {
-    impl_->beeper.Beep();
+    impl_->Beep();
 }
 
 std::string Win32Console::CurrentTimeOfDay() const {

@@ -3,9 +3,11 @@
 // area with the window's frame at start and scaled to fill the window after
 // (F11 or Alt+Return toggles borderless fullscreen on the monitor); the
 // program's own keys, F10 included (Windows never enters menu mode), typed
-// text and clicks on the bar; the beep through waveOut, queued without
-// blocking; real-time pacing on the message queue. windows.h stays inside
-// Win32Console.cpp.
+// text and clicks on the bar, no input method; Alt+F4 and Alt+Space as
+// Windows has them; the beep through waveOut, queued without blocking and
+// reopened when its device comes back; real-time pacing on the message
+// queue, at rest while minimised; the whole scale chosen again when the DPI
+// or the displays change. windows.h stays inside Win32Console.cpp.
 #pragma once
 
 #include <functional>
@@ -20,7 +22,8 @@ namespace console {
 class Win32Console : public Console {
   public:
     using Opened = OpenedWindow<Win32Console>;
-    static Opened Open(const std::string& caption);
+    // showCommand: how Windows asks for the window to be shown (wWinMain's nCmdShow).
+    static Opened Open(const std::string& caption, int showCommand);
     ~Win32Console() override;
 
     // Runs the program until it ends itself or the window is closed; the exit status.

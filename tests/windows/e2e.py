@@ -2,10 +2,16 @@
 """The Windows program end to end under wine, on an X display (see e2e.sh):
 the start screen drawn, -> -> ^ to the 3 x 2 table, Return to the corner with
 its six beeps recorded through wine's ALSA output into ALSA's file plugin,
-9 to start over, a click on the F8 label, F10 to the prompt, 1 to end with
-status 0 (so F10 left no menu mode behind to swallow the 1).
+9 to start over, minimised through a run's end it rests at the prompt
+(at most 1 % of a core) and shows it when restored, a click on the F8 label,
+F10 to the prompt, 1 to end with status 0 (so F10 left no menu mode behind to
+swallow the 1).
 
-usage: e2e.py TAMATSUKI_EXE WINE_PREFIX
+With --keys-alone it runs with no window manager, as on Windows, where
+nothing else takes Alt+F4: the start screen, then Alt+F4 ends the program
+with status 0.
+
+usage: e2e.py TAMATSUKI_EXE WINE_PREFIX [--keys-alone]
 """
 import os
 import struct
@@ -42,7 +48,10 @@ class Window:
         self.id = window_id
 
     def pixels(self):
-        data = subprocess.run(["xwd", "-id", self.id, "-silent"], capture_output=True, check=True).stdout
+        shot = subprocess.run(["xwd", "-id", self.id, "-silent"], capture_output=True)
+        if shot.returncode != 0:
+            return 0, 0, 0, b""  # not mapped (minimised, or on its way back)
+        data = shot.stdout
         header = struct.unpack(">25I", data[:100])
         size, width, height = header[0], header[4], header[5]
         bits, line, ncolors = header[11], header[12], header[19]
@@ -113,7 +122,25 @@ def tones(wav):
     return onsets
 
 
-def main(exe, prefix):
+def cpu_seconds(pids):
+    """User and system time of the processes, in seconds."""
+    total = 0
+    for pid in pids:
+        try:
+            fields = open(f"/proc/{pid}/stat").read().rsplit(")", 1)[1].split()
+        except OSError:
+            continue
+        total += int(fields[11]) + int(fields[12])
+    return total / os.sysconf("SC_CLK_TCK")
+
+
+def program_pids():
+    """The program's own process under wine (not the wine server)."""
+    out = subprocess.run(["pgrep", "-f", "tamatsuki.exe"], capture_output=True, text=True).stdout
+    return [int(p) for p in out.split() if int(p) != os.getpid()]
+
+
+def main(exe, prefix, mode=None):
     home = tempfile.mkdtemp(prefix="tamatsuki-wine-")
     wav = os.path.join(home, "beeps.wav")
     with open(os.path.join(home, ".asoundrc"), "w") as config:
@@ -140,6 +167,15 @@ def main(exe, prefix):
         start_screen = lambda: w.is_(35, 335, 9) and w.is_(75, 375, 9) and w.any_in(464, 368, 631, 383, 7)
         check("the start screen shows the 1 x 1 table's border and the credit line", until(start_screen, 15))
         print(f"# start screen seen {time.time() - started:.1f} s after wine was started", flush=True)
+        if mode == "--keys-alone":
+            subprocess.run(["xdotool", "windowfocus", "--sync", w.id], check=False)
+            w.key("alt+F4")
+            try:
+                status = program.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                status = None
+            check(f"with no window manager, Alt+F4 ends the program with status 0 (gave {status})", status == 0)
+            return 0 if failed == 0 else 1
 
         for key in ["Right", "Right", "Up"]:
             w.key(key)
@@ -169,6 +205,25 @@ def main(exe, prefix):
               f"(15 ms in the Debian window)", flush=True)
         w.key("9")
         check("9 starts over again", until(restarted, 5))
+        # Minimised through a run's end: at the prompt it rests as at an unchanged screen.
+        w.key("F7")
+        for key in ["Right", "Right", "Up", "Return"]:
+            w.key(key)
+        subprocess.run(["xdotool", "windowminimize", "--sync", w.id], check=False)
+        # The run ends and the prompt is drawn, unseen; the sound device is
+        # closed once silent for longer than any gap between bounces.
+        time.sleep(7)
+        pids = program_pids()
+        before_cpu, before_time = cpu_seconds(pids), time.time()
+        time.sleep(4)
+        share = (cpu_seconds(pids) - before_cpu) / (time.time() - before_time) * 100
+        check(f"minimised at the prompt, the program takes at most 1 % of a core ({share:.1f} %)",
+              bool(pids) and share <= 1.0)
+        subprocess.run(["xdotool", "windowmap", "--sync", w.id], check=False)
+        subprocess.run(["xdotool", "windowactivate", "--sync", w.id], check=False)
+        check("restored, it shows the prompt after the run", until(lambda: prompt() and w.is_(40, 310, 5), 5))
+        w.key("9")
+        check("9 starts over after the minimised run", until(restarted, 5))
         before = w.region(448, 176, 479, 191)
         w.click(7 * 64 + 32, 410)
         check("a click on the F8 label switches the grid in the panel",
