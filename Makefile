@@ -103,9 +103,12 @@ REPEATED_TESTS := ^(web_e2e|window_tests|window_depth_16|small_screen_tests|open
 test-repeat: build web
 	ctest --test-dir $(BUILD) --output-on-failure --repeat until-fail:$(REPEAT) -R '$(REPEATED_TESTS)'
 
-bench: build
+bench: build windows
 	SDL_AUDIODRIVER=dummy xvfb-run -a ./$(BUILD)/bench/tamatsuki_bench
 	SDL_AUDIODRIVER=dummy xvfb-run -a ./$(BUILD)/bench/tamatsuki_window_figures ./$(BUILD)/app/tamatsuki
+	x86_64-w64-mingw32-gcc-win32 -O2 -municode -mwindows -o $(WINDOWS_BUILD)/minimal_win32.exe bench/minimal_win32.c
+	xvfb-run -a -s "-screen 0 1366x768x24" python3 bench/windows_first_picture.py ./$(BUILD)/bench/first_picture \
+	  $(WINDOWS_BUILD)/tamatsuki.exe $(WINDOWS_BUILD)/minimal_win32.exe $(WINDOWS_BUILD)/bench-wine
 
 # The page in one folder, build-web/, for any static file server.
 web: web-deps build

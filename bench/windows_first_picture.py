@@ -1,0 +1,57 @@
+#!/usr/bin/env python3
+"""The Windows program's first picture under wine, against a minimal Win32
+program's measured in the same run on the same display (no window manager):
+the time from the window's mapping to its first picture, median of seven
+starts each, and the ratio. It reports; it does not fail on a noisy machine.
+
+usage: windows_first_picture.py FIRST_PICTURE TAMATSUKI_EXE MINIMAL_EXE WINE_PREFIX
+"""
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+
+
+def main(tool, program, minimal, prefix):
+    tool, program, minimal, prefix = (os.path.abspath(p) for p in (tool, program, minimal, prefix))
+    # A sound device, as users have, so that opening it costs what it costs:
+    # ALSA's null output behind its file plugin.
+    home = tempfile.mkdtemp(prefix="tamatsuki-bench-wine-")
+    with open(os.path.join(home, ".asoundrc"), "w") as config:
+        config.write('pcm.!default { type file; slave.pcm "null"; file "/dev/null"; format "wav" }\n')
+    env = dict(os.environ, WINEPREFIX=prefix, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=",
+               TAMATSUKI_LOG=os.devnull, HOME=home)
+    if not os.path.isdir(prefix):
+        subprocess.run(["wineboot", "-i"], env=env, capture_output=True)
+    subprocess.run(["wineserver", "-p"], env=env)  # one server for all the starts
+    figures = {}
+    try:
+        for name, exe in [("minimal Win32 program", minimal), ("tamatsuki.exe", program)]:
+            after_map, from_start = [], []
+            for _ in range(7):
+                out = subprocess.run([tool, "wine", exe], env=env, capture_output=True, text=True).stdout.split()
+                if len(out) == 2 and float(out[1]) >= 0:
+                    mapped, picture = map(float, out)
+                    after_map.append(picture - mapped)
+                    from_start.append(picture)
+            figures[name] = (statistics.median(after_map), statistics.median(from_start)) if after_map else None
+    finally:
+        subprocess.run(["wineserver", "-k"], env=env)
+        shutil.rmtree(home, ignore_errors=True)
+    for name, figure in figures.items():
+        if figure:
+            print(f"windows first picture, {name}: {figure[0]:.0f} ms after the window is mapped, "
+                  f"{figure[1]:.0f} ms after wine is started (median of 7)")
+        else:
+            print(f"windows first picture, {name}: not seen")
+    ours, least = figures.get("tamatsuki.exe"), figures.get("minimal Win32 program")
+    if ours and least and least[0] > 0:
+        print(f"windows first picture after mapping: {ours[0] / least[0]:.2f}x the minimal program's "
+              f"(+{ours[0] - least[0]:.0f} ms)")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))
