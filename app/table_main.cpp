@@ -33,6 +33,21 @@ bool ParseSize(const std::string& text, int& width, int& height) {
            ParseSide(text.substr(x + 1), height);
 }
 
+// Whether two paths name one place to write: the files are replaced, never
+// written through, so the place is the real folder and the name in it (a
+// folder reached through a link or ../ is the same folder).
+bool SameFile(const std::string& a, const std::string& b) {
+    if (a.empty() || b.empty()) return false;
+    auto place = [](const std::string& path) {
+        const std::filesystem::path p(path);
+        std::error_code error;
+        const std::filesystem::path folder = std::filesystem::weakly_canonical(
+            p.parent_path().empty() ? std::filesystem::path(".") : p.parent_path(), error);
+        return (error ? p.parent_path() : folder) / p.filename();
+    };
+    return place(a) == place(b);
+}
+
 int Fail(const std::string& sentence, int status) {
     std::fprintf(stderr, "tamatsuki-table: %s\n", sentence.c_str());
     return status;
@@ -83,12 +98,25 @@ int main(int argc, char** argv) {
             sizes.emplace_back(width, height);
         } else if (arg == "--pdf" || arg == "--pupil-pdf" || arg == "--svg") {
             std::string& path = arg == "--pdf" ? pdf : arg == "--svg" ? svg : pupilPdf;
+            // A second one would silently win over the first.
+            if (!path.empty()) return Fail(lesson::Format(w.flagTwice, {arg}), 2);
             path = argv[++i];
             if (path.empty()) return Fail(lesson::Format(w.emptyPath, {arg}), 2);
         } else {
             return Fail(lesson::Format(w.unknownArgument, {lesson::ShownText(arg)}), 2);
         }
     }
+    const bool drawing = !pdf.empty() || !pupilPdf.empty() || !svg.empty();
+    if (csv && drawing) return Fail(w.csvWithFiles, 2);
+    // The teacher's answers must never land in the file meant for the pupils.
+    const std::pair<const char*, const std::string*> outputs[] = {
+        {"--pdf", &pdf}, {"--pupil-pdf", &pupilPdf}, {"--svg", &svg}};
+    for (std::size_t a = 0; a < 3; ++a)
+        for (std::size_t b = a + 1; b < 3; ++b)
+            if (SameFile(*outputs[a].second, *outputs[b].second))
+                return Fail(lesson::Format(w.sameFile, {outputs[a].first, outputs[b].first,
+                                                        lesson::ShownText(*outputs[a].second)}),
+                            2);
 
     // Each table runs once, however often it is named.
     std::map<std::pair<int, int>, lesson::TableOutcome> described;
@@ -101,7 +129,7 @@ int main(int argc, char** argv) {
                     .first;
         chosen.push_back(found->second);
     }
-    if (!pdf.empty() || !pupilPdf.empty() || !svg.empty()) {
+    if (drawing) {
         if (!lesson::HasLessonFont()) return Fail(w.fontMissing, 1);
         // A file size limit is an error to report, not a signal to die of with a file half written.
         std::signal(SIGXFSZ, SIG_IGN);
@@ -114,9 +142,13 @@ int main(int argc, char** argv) {
             if (!error.empty()) return Fail(error, 1);
         }
         if (!svg.empty()) {
+            // As --pdf does: a folder that is not there is an error, not made.
             std::error_code failed;
-            std::filesystem::create_directories(svg, failed);
-            if (failed) return Fail(lesson::WriteFailure(svg, failed.value(), language), 1);
+            if (!std::filesystem::is_directory(svg, failed))
+                return Fail(
+                    lesson::WriteFailure(
+                        svg, std::filesystem::exists(svg, failed) ? ENOTDIR : ENOENT, language),
+                    1);
             std::string error = lesson::WriteAnswerPictures(svg, chosen, language);
             if (!error.empty()) return Fail(error, 1);
         }

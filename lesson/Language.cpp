@@ -79,6 +79,7 @@ constexpr Words kJapanese{
   --pupil-pdf ファイル 児童用のページだけ: ワークシート、記録表、きまりを見つける地図、
                      考えようのページ。答えは入っていません。
   --svg フォルダ      台ごとの答えの図を SVG で書き出します (スライド用)。
+                     フォルダは先に作っておいてください。
   --csv              表計算ソフト用に出力します。見出しは英語で、列は次のとおりです:
                        width, height  横とたてのます目の数
                        steps          プログラムの玉が 3 単位ずつ進んだ回数
@@ -90,6 +91,10 @@ constexpr Words kJapanese{
                        gcd, lcm       横とたての最大公約数と最小公倍数
                        bounces        はね返り回数 (角は数えません)
   --lang en          英語で出力します。
+  --help             この説明を出して、ほかには何もしません。
+
+--pdf、--pupil-pdf、--svg はそれぞれ 1 回だけ、別々のファイルに指定します。
+--csv はこれらと一緒には使えません。
 
 きまり: 横 W とたて H の最大公約数を g とし、a = W/g、b = H/g とします。
 玉は a + b − 2 回はね返り、a が奇数なら上のかべで、b が奇数なら右のかべで止まります。
@@ -98,6 +103,9 @@ constexpr Words kJapanese{
     "知らない引数 '{}' です。--help を見てください。",
     "{} には値が要ります。--help を見てください。",
     "{} のファイル名が空です。",
+    "{} が 2 回あります。1 回だけ指定してください。",
+    "{} と {} に同じファイル {} が指定されています。別々のファイルにしてください。",
+    "--csv は表を書き出すだけなので、--pdf、--pupil-pdf、--svg と一緒には使えません。",
     "--size は 横xたて で、横もたても 1 から 20 までです (例: --size 3x2)。",
     "--lang は ja か en です。",
     "{} を書き込めません: {}。",
@@ -183,7 +191,8 @@ squares its path crosses.
                    and a page for going further.
   --pupil-pdf FILE the pupils' pages alone: worksheets, the record, the map to
                    find the pattern, and questions to think about. No answers.
-  --svg DIR        each table's answer picture as an SVG file, for slides.
+  --svg DIR        each table's answer picture as an SVG file, for slides,
+                   into a folder that must exist.
   --csv            for spreadsheets, with these columns:
                      width, height  the table's squares across and up
                      steps          the program's moves of 3 units
@@ -197,6 +206,10 @@ squares its path crosses.
                                     multiple of the sides
                      bounces        the bounces, corners not counted
   --lang ja        Japanese, the default.
+  --help           this text, and nothing else is done.
+
+--pdf, --pupil-pdf and --svg are given once each, each naming a file of its
+own; --csv goes with none of them.
 
 The pattern: let g be the greatest common divisor of the width W and the
 height H, a = W/g and b = H/g. The ball bounces a + b - 2 times and stops on
@@ -206,6 +219,9 @@ lcm(W, H) squares. A square table goes straight to its top right corner.
     "unknown argument '{}'; see --help.",
     "{} needs a value; see --help.",
     "the file name after {} is empty.",
+    "{} is given twice; give it once.",
+    "{} and {} name the same file, {}; give each its own.",
+    "--csv prints the table alone; it cannot go with --pdf, --pupil-pdf or --svg.",
     "--size takes WxH with W and H from 1 to 20, as in --size 3x2.",
     "--lang takes ja or en.",
     "cannot write {}: {}.",

@@ -74,6 +74,9 @@ struct Words {
     const char* unknownArgument;  // {} the argument
     const char* missingValue;     // {} the flag
     const char* emptyPath;        // {} the flag
+    const char* flagTwice;        // {} the flag
+    const char* sameFile;         // {} {} the flags, {} the file
+    const char* csvWithFiles;
     const char* badSize;
     const char* badLanguage;
     const char* cannotWrite;        // {} the file, {} the cause

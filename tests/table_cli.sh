@@ -3,7 +3,7 @@
 # teacher's bounce points, the lesson pack's files, refusals, and failures
 # to write that must not pass for success.
 set -u
-table="$1"
+table="$(realpath "$1")"
 fail() { echo "FAIL: $*"; exit 1; }
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -31,6 +31,7 @@ for column in width height steps corner top left beeps squares gcd lcm bounces; 
   "$table" --help --lang en | grep -qE "^ +([a-z]+, )*$column[ ,]" || fail "--help --lang en explains the CSV column $column"
   "$table" --help | grep -qE "^ +([a-z]+, )*$column[ ,]" || fail "--help explains the CSV column $column"
 done
+mkdir "$scratch/slides"
 "$table" --svg "$scratch/slides" --size 3x2 || fail "--svg failed"
 [ -s "$scratch/slides/tamatsuki-3x2.svg" ] || fail "--svg wrote no picture"
 
@@ -69,6 +70,33 @@ en the file name is too long
 CASES
 out=$("$table" 2>&1 >/dev/full)
 grep -qF "ディスクに空きがありません" <<<"$out" || fail ">/dev/full is not said in Japanese: $out"
+
+# Command lines that would lose or leak a file are refused before anything is
+# written (status 2, one line naming what clashes, in the chosen language).
+mkdir "$scratch/refused"
+ln -s . "$scratch/refused/here"
+while IFS='|' read -r what args says; do
+  eval "set -- $args"
+  out=$(cd "$scratch/refused" && "$table" "$@" 2>&1 >/dev/null); status=$?
+  [ "$status" -eq 2 ] || fail "$what: status $status, not 2: $out"
+  [ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ] && grep -qF -- "$says" <<<"$out" || fail "$what: said '$out', not '$says'"
+  [ -z "$(ls -A "$scratch/refused" | grep -v '^here$')" ] || fail "$what: wrote $(ls -A "$scratch/refused")"
+done <<'CASES'
+one file for both packs|--pdf x.pdf --pupil-pdf x.pdf|--pdf と --pupil-pdf に同じファイル x.pdf
+one file by two names|--pdf ./x.pdf --pupil-pdf ../refused/x.pdf|同じファイル
+one file through a linked folder|--pdf x.pdf --pupil-pdf here/x.pdf|同じファイル
+a pack into the pictures' folder name|--pdf out --svg out|--pdf と --svg に同じファイル
+in English|--lang en --pdf x.pdf --pupil-pdf x.pdf|--pdf and --pupil-pdf name the same file, x.pdf
+--pdf twice|--pdf a.pdf --pdf b.pdf|--pdf が 2 回あります
+--pupil-pdf twice|--pupil-pdf a.pdf --pupil-pdf b.pdf|--pupil-pdf が 2 回あります
+--svg twice, in English|--lang en --svg a --svg b|--svg is given twice
+--csv with --pdf|--csv --pdf a.pdf|--csv は表を書き出すだけ
+--csv with --svg, in English|--svg . --csv --lang en|--csv prints the table alone
+CASES
+# --svg into a folder that is not there fails as --pdf does, and makes none.
+out=$("$table" --svg "$scratch/none/slides" --lang en 2>&1); status=$?
+[ "$status" -eq 1 ] && grep -qF "no such folder" <<<"$out" && [ ! -e "$scratch/none" ] ||
+  fail "--svg into a missing folder: status $status, $out"
 
 # A full disk, a closed output, a reader gone with SIGPIPE ignored: one sentence and status 1.
 "$table" >/dev/full 2>"$scratch/err"; status=$?
