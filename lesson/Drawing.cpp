@@ -12,6 +12,31 @@ void SetColour(cairo_t* cr, const Rgb& c) {
     cairo_set_source_rgb(cr, c.r, c.g, c.b);
 }
 
+// A text whose phrases are marked with '|' may break between them and nowhere
+// else: a word joiner (U+2060) between the characters inside a phrase, a
+// zero-width space (U+200B) at each mark. Texts without marks are left to
+// pango's own breaking.
+std::string Phrased(const std::string& text) {
+    if (text.find('|') == std::string::npos) return text;
+    std::string out;
+    bool phraseStart = true;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] == '|') {
+            out += "\u200B";
+            phraseStart = true;
+            ++i;
+            continue;
+        }
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        if (!phraseStart) out += "\u2060";
+        out.append(text, i, length);
+        phraseStart = false;
+        i += length;
+    }
+    return out;
+}
+
 }  // namespace
 
 double DrawText(cairo_t* cr, const std::string& text, double x, double y, double size, Align align,
@@ -25,11 +50,12 @@ double DrawText(cairo_t* cr, const std::string& text, double x, double y, double
     if (width > 0) {
         pango_layout_set_width(layout, static_cast<int>(width * PANGO_SCALE));
         pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+        pango_layout_set_line_spacing(layout, 1.5f);
         pango_layout_set_alignment(layout, align == Align::Centre  ? PANGO_ALIGN_CENTER
                                            : align == Align::Right ? PANGO_ALIGN_RIGHT
                                                                    : PANGO_ALIGN_LEFT);
     }
-    pango_layout_set_text(layout, text.c_str(), -1);
+    pango_layout_set_text(layout, Phrased(text).c_str(), -1);
     int w = 0, h = 0;
     pango_layout_get_size(layout, &w, &h);
     double left = x;
@@ -56,6 +82,9 @@ void DrawCornerMark(cairo_t* cr, Corner corner, double cx, double cy, double siz
             cairo_line_to(cr, cx + r * 0.95, cy + r * 0.7);
             cairo_line_to(cr, cx - r * 0.95, cy + r * 0.7);
             cairo_close_path(cr);
+            break;
+        case Corner::BottomLeft:
+            cairo_rectangle(cr, cx - r * 0.75, cy - r * 0.75, 1.5 * r, 1.5 * r);
             break;
         default:
             cairo_move_to(cr, cx - r * 0.8, cy - r * 0.8);
@@ -156,7 +185,7 @@ void DrawTable(cairo_t* cr, const TableOutcome& t, double left, double top, doub
         cairo_fill(cr);
         // The number outside the table, beside its wall.
         const Wall wall = t.bounces[k].wall;
-        const double size = std::clamp(cell * 0.38, 6.0, 10.0), gap = mark + 1.5;
+        const double size = std::clamp(cell * 0.38, 10.5, 12.0), gap = mark + 1.5;
         const double nx = wall == Wall::Left ? x - gap : wall == Wall::Right ? x + gap : x;
         const double ny = wall == Wall::Top      ? y - gap - size * 1.2
                           : wall == Wall::Bottom ? y + gap

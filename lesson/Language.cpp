@@ -28,24 +28,32 @@ constexpr Words kJapanese{
 
     "ワークシート",
     "名前",
-    "線を引く前に、予想を書きましょう。線を引いたら、結果を書きましょう。",
+    "台を|見て、|通り道を|手で|かいて、|予想を|書きましょう。|そのあと、|玉つきシミュレーションで|"
+    "確かめて、|結果を|書きましょう。",
     "ことばの約束",
-    "玉は左下の角から矢印の向きに進み、かべではね返って、角に着くと止まります。",
-    "はね返り回数: 玉がかべではね返った回数です。スタートの角と、さいごに着いた角は数えません。",
-    "通ったます目: 玉の通り道が通ったます目の数です。",
-    "例: {} の台では、着いた角は {}、はね返り回数は {} 回、通ったます目は {} こです。",
+    "玉は|左下の角から|矢印の向きに|進み、|かべで|はね返って、|角に|着くと|止まります。",
+    "はね返り回数: "
+    "|玉が|かべで|はね返った|回数です。|スタートの角と、|さいごに|着いた角は|数えません。",
+    "通ったます目: |玉が|ます目を|ななめに|横切った|回数です。|同じます目を|2 回|横切ったら、|2 "
+    "こと|数えます。",
+    "例: |{} の台では、|着いた角は |{}、|はね返り回数は |{}、|通ったます目は |{} こです。",
+    "確かめ方: |玉つきシミュレーションで、|矢印キー (→ ← ↑ ↓) "
+    "で|台の大きさを|決めて、|リターンキーを|おします。|玉が|はね返るたびに|音が鳴り、|角に|着くと|"
+    "止まります。",
     "予想",
     "結果",
     "記録表",
-    "調べた台の予想と結果を書きましょう。下の空いた行には、自分で決めた大きさの台を書きましょう。",
+    "調べた台の|予想と|結果を|書きましょう。|下の|空いた行には、|自分で|決めた|大きさの台を|"
+    "書きましょう。",
+    "記録表の|つづきです。",
     "予想した角",
     "きまりを見つけよう",
-    "調べた台の着いた角を、ます目に記号で書きましょう。",
-    "気づいたきまりを、ことばで書きましょう。",
+    "調べた台の|着いた角を、|地図の|らんに|記号で|書きましょう。",
+    "気づいた|きまりを、|ことばで|書きましょう。",
     "考えよう",
-    "{} の台と {} の台をくらべましょう。何が同じで、何がちがいますか。",
-    "大きすぎてかけない台では、玉はどの角に着くでしょう。はね返り回数はいくつでしょう。"
-    "予想して、そのわけを書きましょう。",
+    "{} の台と|{} の台を|くらべましょう。|何が|同じで、|何が|ちがいますか。",
+    "大きすぎて|かけない台では、|玉は|どの角に|着くでしょう。|はね返り回数は|いくつでしょう。"
+    "|予想して、|そのわけを|書きましょう。",
     "台",
     "わけ",
 
@@ -134,22 +142,27 @@ constexpr Words kEnglish{
 
     "Worksheet",
     "Name",
-    "Write your prediction before you draw the path; write the result after.",
+    "Predict first: look at the table, draw the ball's path by hand and write your prediction. "
+    "Then check it on the Tamatsuki simulation and write the result.",
     "Words we use",
     "The ball leaves the bottom-left corner in the direction of the arrow, bounces off the walls "
     "and stops when it reaches a corner.",
     "Bounces: how often the ball bounces off a wall. The start corner and the corner it reaches "
     "do not count.",
-    "Squares crossed: how many squares the ball's path passes through.",
-    "Example: on the {} table the corner reached is {}, with {} bounce(s) and {} squares crossed.",
+    "Squares crossed: how many times the ball's path crosses a square corner to corner. A "
+    "square crossed twice counts twice.",
+    "Example: on the {} table the corner reached is {}, with {} and {} squares crossed.",
+    "To check: in the Tamatsuki simulation, set the table's size with the arrow keys (→ ← ↑ ↓) "
+    "and press Return. The ball beeps at every bounce and stops in a corner.",
     "prediction",
     "result",
     "Record",
     "Write your predictions and results for the tables you tried. Use the empty rows for tables "
     "of your own.",
+    "The record, continued.",
     "corner predicted",
     "Find the pattern",
-    "Mark the corner each table reaches in its square.",
+    "Mark the corner each table reaches in its box on the map.",
     "Write the pattern you found in words.",
     "Think about it",
     "Compare the {} table with the {} table. What is the same, and what is different?",
@@ -162,7 +175,7 @@ constexpr Words kEnglish{
     "Answers",
     "The ball's path, its bounces in order, and the corner it reaches (◎).",
     "Answers: the corner reached",
-    "The corner the ball reaches on every table from 1 x 1 to 9 x 9.",
+    "The corner the ball reaches on every table from 1 × 1 to 9 × 9.",
     "Results",
     "g is the greatest common divisor of the width and the height. Whether width ÷ g and "
     "height ÷ g are odd or even decides the corner.",
@@ -258,6 +271,11 @@ std::string WallName(Wall wall, Language language) {
                                               : w.left;
     return language == Language::Japanese ? std::string(name) + "のかべ"
                                           : std::string(name) + " wall";
+}
+
+std::string BounceCount(std::size_t bounces, Language language) {
+    if (language == Language::Japanese) return std::to_string(bounces) + " 回";
+    return std::to_string(bounces) + (bounces == 1 ? " bounce" : " bounces");
 }
 
 std::string SizeName(long width, long height) {

@@ -1,6 +1,8 @@
 // The lesson's words in Japanese (the default) and English. The pupils'
 // pages use kanji a fifth-grade class reads, and each idea has one wording
 // on every page of both packs; the teacher's pages may use the adult words.
+// In the Japanese texts that wrap, '|' marks where a line may break (between
+// phrases); DrawText breaks nowhere else in them.
 #pragma once
 
 #include <initializer_list>
@@ -39,11 +41,13 @@ struct Words {
     const char* termsIntro;
     const char* termBounces;
     const char* termSquares;
-    const char* workedExample;  // {} table, {} corner, {} bounces, {} squares
+    const char* workedExample;  // {} table, {} corner, {} bounces (BounceCount), {} squares
+    const char* onTheProgram;   // how to check on the simulation
     const char* prediction;
     const char* result;
     const char* record;
     const char* recordHint;
+    const char* recordGoesOn;
     const char* predictedCorner;
     const char* findThePattern;
     const char* mapHint;
@@ -89,6 +93,8 @@ std::string CornerName(Corner corner, Language language);
 std::string WallName(Wall wall, Language language);
 // "3 × 2"
 std::string SizeName(long width, long height);
+// "3 回", "1 bounce", "3 bounces"
+std::string BounceCount(std::size_t bounces, Language language);
 // What the operating system's error means, in a few words.
 std::string ErrorCause(int error, Language language);
 // Why a file could not be written, in one sentence naming it.

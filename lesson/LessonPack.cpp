@@ -34,7 +34,7 @@ void TeacherBand(cairo_t* cr, Language language) {
 void PageNumber(cairo_t* cr, std::size_t number, std::size_t count) {
     cairo_set_source_rgb(cr, 0, 0, 0);
     DrawText(cr, std::to_string(number) + " / " + std::to_string(count), kPageWidth / 2,
-             kPageHeight - 17 * kMm, 9.5, Align::Centre);
+             kPageHeight - 18 * kMm, kHeadSize, Align::Centre);
 }
 
 // Ends the surface's stream into the file; false if anything of it failed.
@@ -77,10 +77,12 @@ std::vector<TableOutcome> DefaultWorksheetTables() {
 }
 
 std::string WriteLessonPack(const std::string& file, Pack pack,
-                            const std::vector<TableOutcome>& tables,
+                            const std::vector<TableOutcome>& chosen,
                             const std::vector<TableOutcome>& everyTable, Language language) {
     const Words& w = WordsFor(language);
-    const std::vector<PlacedTable> places = LayOutWorksheets(tables);
+    const std::vector<TableOutcome> tables = WithSameShapePair(chosen);
+    const QuestionTables questions = ChooseQuestionTables(tables);
+    const std::vector<PlacedTable> places = LayOutWorksheets(tables, language);
     const int worksheetPages = places.empty() ? 0 : places.back().page + 1;
     const std::vector<TableOutcome> rows = ResultRows(tables, everyTable);
 
@@ -88,17 +90,19 @@ std::string WriteLessonPack(const std::string& file, Pack pack,
     for (int p = 0; p < worksheetPages; ++p)
         pages.push_back(
             {false, [&, p](cairo_t* cr) { Worksheet(cr, tables, places, p, false, language); }});
-    pages.push_back({false, [&](cairo_t* cr) { Record(cr, tables, language); }});
+    for (int p = 0; p < RecordPageCount(tables.size()); ++p)
+        pages.push_back({false, [&, p](cairo_t* cr) { Record(cr, tables, p, language); }});
     pages.push_back({false, [&](cairo_t* cr) { Map(cr, everyTable, false, language); }});
-    pages.push_back({false, [&](cairo_t* cr) { Questions(cr, language); }});
+    pages.push_back({false, [&](cairo_t* cr) { Questions(cr, questions, language); }});
     if (pack == Pack::Teacher) {
+        pages.push_back({true, [&](cairo_t* cr) { LessonPlan(cr, tables, language); }});
         for (int p = 0; p < worksheetPages; ++p)
             pages.push_back(
                 {true, [&, p](cairo_t* cr) { Worksheet(cr, tables, places, p, true, language); }});
         pages.push_back({true, [&](cairo_t* cr) { Map(cr, everyTable, true, language); }});
         for (int p = 0; p < ResultsPageCount(rows.size()); ++p)
             pages.push_back({true, [&, p](cairo_t* cr) { Results(cr, rows, p, language); }});
-        pages.push_back({true, [&](cairo_t* cr) { Notes(cr, language); }});
+        pages.push_back({true, [&](cairo_t* cr) { Notes(cr, questions, language); }});
         pages.push_back({true, [&](cairo_t* cr) { Extension(cr, language); }});
     }
 
@@ -124,7 +128,7 @@ std::string WriteLessonPack(const std::string& file, Pack pack,
 // leaves the folder as it was.
 std::string WriteAnswerPictures(const std::string& folder, const std::vector<TableOutcome>& tables,
                                 Language language) {
-    const std::vector<PlacedTable> places = LayOutWorksheets(tables);
+    const std::vector<PlacedTable> places = LayOutWorksheets(tables, language);
     std::vector<std::unique_ptr<OutputFile>> files;
     for (std::size_t i = 0; i < tables.size(); ++i) {
         const TableOutcome& t = tables[i];

@@ -28,7 +28,8 @@ struct PlacedTable {
     int page;  // 0 for the first worksheet page
     double left, top, cell;
 };
-std::vector<PlacedTable> LayOutWorksheets(const std::vector<TableOutcome>& tables);
+std::vector<PlacedTable> LayOutWorksheets(const std::vector<TableOutcome>& tables,
+                                          Language language = Language::Japanese);
 
 enum class Pack { Pupils, Teacher };
 

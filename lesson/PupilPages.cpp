@@ -12,10 +12,25 @@ namespace {
 
 constexpr double kLabelHeight = 13 * kMm;  // the table's name, above the bounce numbers
 constexpr double kBelowTable = 8 * kMm;    // bounce numbers under the bottom wall
-constexpr double kQuestionLabel = 26 * kMm;
-constexpr double kBoxWidth = 24 * kMm, kBoxHeight = 9 * kMm, kBoxGap = 2 * kMm;
-constexpr double kRowPitch = 10 * kMm;
-constexpr double kBlockHeight = 5 * kMm + 3 * kRowPitch;
+// A box holds the longest answer (右下, "bottom right") with room for a
+// child's hand, and the labels stand on one line at the pupils' size.
+struct BlockSizes {
+    double label, box;
+};
+BlockSizes BlockFor(Language language) {
+    return language == Language::Japanese ? BlockSizes{28 * kMm, 24 * kMm}
+                                          : BlockSizes{36 * kMm, 40 * kMm};
+}
+constexpr double kBoxHeight = 10 * kMm, kBoxGap = 2 * kMm;
+constexpr double kRowPitch = 11 * kMm;
+constexpr double kBlockHeight = 6 * kMm + 3 * kRowPitch;
+constexpr double kRecordRow = 11 * kMm;
+constexpr double kRecordTop = kBodyTop + 9 * kMm;  // below the column heads
+constexpr int kEmptyRecordRows = 5;                // for the pupils' own tables
+
+int RecordRowsPerPage() {
+    return static_cast<int>((kContentBottom - kRecordTop) / kRecordRow);
+}
 
 void Line(cairo_t* cr, double x1, double y1, double x2, double y2, double width = 0.8) {
     cairo_set_line_width(cr, width);
@@ -35,17 +50,19 @@ void Box(cairo_t* cr, double x, double y, double width, double height, double li
 void Questions(cairo_t* cr, const TableOutcome& t, double left, double top, bool answers,
                Language language) {
     const Words& w = WordsFor(language);
-    const double prediction = left + kQuestionLabel, result = prediction + kBoxWidth + kBoxGap;
+    const double kBoxWidth = BlockFor(language).box;
+    const double prediction = left + BlockFor(language).label,
+                 result = prediction + kBoxWidth + kBoxGap;
     cairo_set_source_rgb(cr, 0, 0, 0);
-    DrawText(cr, w.prediction, prediction + kBoxWidth / 2, top, 8.5, Align::Centre);
-    DrawText(cr, w.result, result + kBoxWidth / 2, top, 8.5, Align::Centre);
+    DrawText(cr, w.prediction, prediction + kBoxWidth / 2, top, kHeadSize, Align::Centre);
+    DrawText(cr, w.result, result + kBoxWidth / 2, top, kHeadSize, Align::Centre);
     const std::string values[] = {CornerName(t.corner, language), std::to_string(t.bounces.size()),
                                   std::to_string(t.squares)};
     const char* labels[] = {w.corner, w.bounces, w.squares};
     for (int i = 0; i < 3; ++i) {
-        const double y = top + 5 * kMm + i * kRowPitch;
+        const double y = top + 6 * kMm + i * kRowPitch;
         cairo_set_source_rgb(cr, 0, 0, 0);
-        DrawText(cr, labels[i], left, y + 2.8 * kMm, 9.5);
+        DrawText(cr, labels[i], left, y + 2.8 * kMm, kBodySize);
         Box(cr, prediction, y, kBoxWidth, kBoxHeight);
         Box(cr, result, y, kBoxWidth, kBoxHeight);
         if (answers) {
@@ -55,26 +72,39 @@ void Questions(cairo_t* cr, const TableOutcome& t, double left, double top, bool
     }
 }
 
-// The words of the lesson, once, with the worked 2 × 1 example.
-void Terms(cairo_t* cr, double top, Language language) {
+// The worked example: the pack's smallest table, which the class watches on
+// the program together first.
+const TableOutcome& Example(const std::vector<TableOutcome>& tables) {
+    return *std::min_element(tables.begin(), tables.end(), [](const auto& a, const auto& b) {
+        return a.width * a.height < b.width * b.height;
+    });
+}
+
+// The words of the lesson, once, with the worked example and how to check on
+// the program.
+void Terms(cairo_t* cr, const TableOutcome& example, double top, Language language) {
     const Words& w = WordsFor(language);
-    const TableOutcome example = Describe(PathOf(2, 1));
     const double left = kMargin, width = kPageWidth - 2 * kMargin;
-    const double pictureCell = 8 * kMm, pictureLeft = left + width - 2 * pictureCell - 8 * kMm;
-    // The text ends before the example's name, which stands left of its picture.
-    const double labelLeft = pictureLeft - 14 * kMm, textWidth = labelLeft - left - 7 * kMm;
+    const double pictureWidth = 36 * kMm, pictureHeight = 24 * kMm;
+    const double pictureLeft = left + width - pictureWidth - 5 * kMm;
+    const double textWidth = pictureLeft - left - 10 * kMm;
     cairo_set_source_rgb(cr, 0, 0, 0);
     double y = top + 3 * kMm;
-    y += DrawText(cr, w.termsHeading, left + 4 * kMm, y, 11, Align::Left, 0, true) + 1.5 * kMm;
+    y += DrawText(cr, w.termsHeading, left + 4 * kMm, y, kBodySize, Align::Left, 0, true) +
+         1.5 * kMm;
     for (const std::string& line :
          {std::string(w.termsIntro), std::string(w.termBounces), std::string(w.termSquares),
           Format(w.workedExample,
-                 {SizeName(2, 1), CornerName(example.corner, language),
-                  std::to_string(example.bounces.size()), std::to_string(example.squares)})})
-        y += DrawText(cr, line, left + 4 * kMm, y, 9.5, Align::Left, textWidth) + 1.2 * kMm;
-    const double pictureTop = top + 16 * kMm;
-    DrawText(cr, SizeName(2, 1), labelLeft, pictureTop + 1 * kMm, 9.5, Align::Left, 0, true);
-    DrawTable(cr, example, pictureLeft, pictureTop, pictureCell, Picture::Answer);
+                 {SizeName(example.width, example.height), CornerName(example.corner, language),
+                  BounceCount(example.bounces.size(), language), std::to_string(example.squares)}),
+          std::string(w.onTheProgram)})
+        y += DrawText(cr, line, left + 4 * kMm, y, kBodySize, Align::Left, textWidth) + 1.2 * kMm;
+    const double cell =
+        std::min({8 * kMm, pictureWidth / example.width, pictureHeight / example.height});
+    const double pictureTop = top + 12 * kMm;
+    DrawText(cr, SizeName(example.width, example.height), pictureLeft, pictureTop - 7 * kMm,
+             kBodySize, Align::Left, 0, true);
+    DrawTable(cr, example, pictureLeft, pictureTop, cell, Picture::Answer);
     cairo_set_source_rgb(cr, 0, 0, 0);
     Box(cr, left, top, width, kTermsHeight, 0.6);
 }
@@ -85,14 +115,15 @@ double Heading(cairo_t* cr, const std::string& title, const std::string& hint, b
                Language language) {
     const Words& w = WordsFor(language);
     cairo_set_source_rgb(cr, 0, 0, 0);
-    DrawText(cr, title, kMargin, kContentTop, 17, Align::Left, 0, true);
+    DrawText(cr, title, kMargin, kContentTop, kTitleSize, Align::Left, 0, true);
     if (nameField) {
         const double x = kPageWidth - kMargin - 70 * kMm, y = kContentTop + 8 * kMm;
-        DrawText(cr, w.name, x, y - 5 * kMm, 10);
+        DrawText(cr, w.name, x, y - 5.5 * kMm, kBodySize);
         Line(cr, x + 12 * kMm, y, kPageWidth - kMargin, y);
     }
     if (hint.empty()) return kContentTop + 14 * kMm;
-    DrawText(cr, hint, kMargin, kContentTop + 11 * kMm, 10, Align::Left, kPageWidth - 2 * kMargin);
+    DrawText(cr, hint, kMargin, kContentTop + 10 * kMm, nameField ? kBodySize : kTeacherSize,
+             Align::Left, kPageWidth - 2 * kMargin);
     return kBodyTop;
 }
 
@@ -101,13 +132,13 @@ void Worksheet(cairo_t* cr, const std::vector<TableOutcome>& tables,
     const Words& w = WordsFor(language);
     const double top = Heading(cr, answers ? w.answers : w.worksheet,
                                answers ? w.answersHint : w.worksheetHint, !answers, language);
-    if (page == 0) Terms(cr, top, language);
+    if (page == 0) Terms(cr, Example(tables), top, language);
     for (std::size_t i = 0; i < tables.size(); ++i) {
         if (places[i].page != page) continue;
         const TableOutcome& t = tables[i];
         const PlacedTable& place = places[i];
         cairo_set_source_rgb(cr, 0, 0, 0);
-        DrawText(cr, SizeName(t.width, t.height), place.left, place.top - kLabelHeight, 12,
+        DrawText(cr, SizeName(t.width, t.height), place.left, place.top - kLabelHeight, 14,
                  Align::Left, 0, true);
         DrawTable(cr, t, place.left, place.top, place.cell,
                   answers ? Picture::Answer : Picture::Blank);
@@ -116,31 +147,42 @@ void Worksheet(cairo_t* cr, const std::vector<TableOutcome>& tables,
     }
 }
 
-void Record(cairo_t* cr, const std::vector<TableOutcome>& tables, Language language) {
+int RecordPageCount(std::size_t tables) {
+    const std::size_t rows = tables + kEmptyRecordRows;
+    const std::size_t perPage = static_cast<std::size_t>(RecordRowsPerPage());
+    return static_cast<int>((rows + perPage - 1) / perPage);
+}
+
+void Record(cairo_t* cr, const std::vector<TableOutcome>& tables, int page, Language language) {
     const Words& w = WordsFor(language);
-    double y = Heading(cr, w.record, w.recordHint, true, language);
+    double y = Heading(cr, w.record, page == 0 ? w.recordHint : w.recordGoesOn, true, language);
     const char* headings[] = {w.width, w.height, w.predictedCorner, w.corner, w.bounces, w.squares};
-    const double widths[] = {16, 16, 34, 34, 40, 40};  // millimetres, 180 in all
-    const double row = 11 * kMm;
+    const double widths[] = {18, 18, 34, 34, 38, 38};  // millimetres, 180 in all
     double x = kMargin;
     cairo_set_source_rgb(cr, 0, 0, 0);
     for (int i = 0; i < 6; ++i) {
-        DrawText(cr, headings[i], x + widths[i] * kMm / 2, y + 2 * kMm, 9.5, Align::Centre, 0,
-                 true);
+        DrawText(cr, headings[i], x + 1 * kMm, y, kHeadSize, Align::Centre,
+                 widths[i] * kMm - 2 * kMm, true);
         x += widths[i] * kMm;
     }
-    y += 7 * kMm;
-    for (std::size_t r = 0; y + row <= kContentBottom; ++r, y += row) {
+    y = kRecordTop;
+    const int perPage = RecordRowsPerPage();
+    const std::size_t first = static_cast<std::size_t>(page * perPage);
+    const bool last = page + 1 == RecordPageCount(tables.size());
+    for (int k = 0; k < perPage; ++k, y += kRecordRow) {
+        const std::size_t r = first + static_cast<std::size_t>(k);
+        // The last page is filled with empty rows; the others hold tables alone.
+        if (r >= tables.size() && !last) break;
         x = kMargin;
         for (int i = 0; i < 6; ++i) {
-            Box(cr, x, y, widths[i] * kMm, row, 0.6);
+            Box(cr, x, y, widths[i] * kMm, kRecordRow, 0.6);
             x += widths[i] * kMm;
         }
         if (r < tables.size()) {
-            DrawText(cr, std::to_string(tables[r].width), kMargin + 8 * kMm, y + 3 * kMm, 11,
-                     Align::Centre);
-            DrawText(cr, std::to_string(tables[r].height), kMargin + 24 * kMm, y + 3 * kMm, 11,
-                     Align::Centre);
+            DrawText(cr, std::to_string(tables[r].width), kMargin + 9 * kMm, y + 2.5 * kMm,
+                     kBodySize, Align::Centre);
+            DrawText(cr, std::to_string(tables[r].height), kMargin + 27 * kMm, y + 2.5 * kMm,
+                     kBodySize, Align::Centre);
         }
     }
 }
@@ -171,19 +213,21 @@ void Map(cairo_t* cr, const std::vector<TableOutcome>& every, bool filled, Langu
         Line(cr, left, top + i * cell, left + n * cell, top + i * cell, 0.6);
     }
     for (int i = 1; i <= n; ++i) {
-        DrawText(cr, std::to_string(i), left + (i - 0.5) * cell, bottom + 1.5 * kMm, 10,
+        DrawText(cr, std::to_string(i), left + (i - 0.5) * cell, bottom + 1.5 * kMm, kBodySize,
                  Align::Centre);
-        DrawText(cr, std::to_string(i), left - 2 * kMm, bottom - (i - 0.5) * cell - 6, 10,
+        DrawText(cr, std::to_string(i), left - 2 * kMm, bottom - (i - 0.5) * cell - 7, kBodySize,
                  Align::Right);
     }
-    DrawText(cr, std::string(w.width) + " →", left + n * cell / 2, bottom + 7 * kMm, 11,
+    DrawText(cr, std::string(w.width) + " →", left + n * cell / 2, bottom + 7 * kMm, kBodySize,
              Align::Centre);
-    DrawText(cr, std::string(w.height) + " ↑", left - 12 * kMm, top - 7 * kMm, 11);
+    DrawText(cr, std::string(w.height) + " ↑", left - 12 * kMm, top - 7 * kMm, kBodySize);
     // The legend: each corner by its mark (and, filled, its pattern).
-    double x = left, y = bottom + 16 * kMm;
-    DrawText(cr, w.corner, x, y, 11, Align::Left, 0, true);
+    double x = kMargin, y = bottom + 16 * kMm;
+    DrawText(cr, w.corner, x, y, kBodySize, Align::Left, 0, true);
     y += 7 * kMm;
-    for (Corner corner : {Corner::TopRight, Corner::TopLeft, Corner::BottomRight}) {
+    // All four corners: which ones never come is for the class to find.
+    for (Corner corner :
+         {Corner::TopRight, Corner::TopLeft, Corner::BottomRight, Corner::BottomLeft}) {
         if (filled) {
             FillCornerPattern(cr, corner, x, y, 10 * kMm, 8 * kMm);
             cairo_set_source_rgb(cr, 1, 1, 1);
@@ -193,47 +237,90 @@ void Map(cairo_t* cr, const std::vector<TableOutcome>& every, bool filled, Langu
         cairo_set_source_rgb(cr, 0, 0, 0);
         Box(cr, x, y, 10 * kMm, 8 * kMm, 0.6);
         DrawCornerMark(cr, corner, x + 5 * kMm, y + 4 * kMm, 4.5 * kMm);
-        DrawText(cr, CornerName(corner, language), x + 12 * kMm, y + 1.8 * kMm, 10.5);
-        x += 40 * kMm;
+        DrawText(cr, CornerName(corner, language), x + 12 * kMm, y + 1.5 * kMm, kBodySize);
+        x += 44 * kMm;
     }
     if (filled) return;
     y += 14 * kMm;
     cairo_set_source_rgb(cr, 0, 0, 0);
-    DrawText(cr, w.ruleInWords, kMargin, y, 11, Align::Left, 0, true);
+    DrawText(cr, w.ruleInWords, kMargin, y, kBodySize, Align::Left, 0, true);
     Box(cr, kMargin, y + 7 * kMm, kPageWidth - 2 * kMargin, kContentBottom - y - 7 * kMm);
 }
 
-void Questions(cairo_t* cr, Language language) {
+QuestionTables ChooseQuestionTables(const std::vector<TableOutcome>& tables) {
+    QuestionTables q;
+    auto shapeOf = [](const TableOutcome& t) {
+        return std::pair{t.width / t.gcd, t.height / t.gcd};
+    };
+    for (std::size_t i = 0; i < tables.size() && !q.sameShape; ++i)
+        for (std::size_t j = i + 1; j < tables.size() && !q.sameShape; ++j)
+            if (shapeOf(tables[i]) == shapeOf(tables[j]) &&
+                (tables[i].width != tables[j].width || tables[i].height != tables[j].height)) {
+                q.sameShape = true;
+                q.shapes[0] = {tables[i].width, tables[i].height};
+                q.shapes[1] = {tables[j].width, tables[j].height};
+            }
+    long largest = 0;
+    for (const TableOutcome& t : tables) largest = std::max<long>({largest, t.width, t.height});
+    // Two that a class could still imagine, then two no one would draw.
+    constexpr std::pair<long, long> kNear[] = {{3, 10}, {3, 12}, {3, 21}, {4, 30}, {6, 45}};
+    for (auto size : kNear)
+        if (size.second > largest && q.tooLarge.size() < 2) q.tooLarge.push_back(size);
+    q.tooLarge.push_back({3, 100});
+    q.tooLarge.push_back({3, 107});
+    return q;
+}
+
+std::vector<TableOutcome> WithSameShapePair(const std::vector<TableOutcome>& tables) {
+    if (ChooseQuestionTables(tables).sameShape) return tables;
+    std::vector<TableOutcome> completed = tables;
+    for (const TableOutcome& t : tables)
+        if (2 * t.width <= kLargestTable && 2 * t.height <= kLargestTable && t.width != t.height) {
+            completed.push_back(Describe(PathOf(2 * t.width, 2 * t.height)));
+            break;
+        }
+    return completed;
+}
+
+void Questions(cairo_t* cr, const QuestionTables& questions, Language language) {
     const Words& w = WordsFor(language);
     double y = Heading(cr, w.think, "", true, language);
     const double width = kPageWidth - 2 * kMargin;
+    int number = 1;
     cairo_set_source_rgb(cr, 0, 0, 0);
-    y += DrawText(cr,
-                  "1. " + Format(w.compare, {SizeName(kSameShape[0][0], kSameShape[0][1]),
-                                             SizeName(kSameShape[1][0], kSameShape[1][1])}),
-                  kMargin, y, 11, Align::Left, width) +
-         3 * kMm;
-    Box(cr, kMargin, y, width, 55 * kMm);
-    y += 63 * kMm;
-    y +=
-        DrawText(cr, std::string("2. ") + w.tooLarge, kMargin, y, 11, Align::Left, width) + 4 * kMm;
+    if (questions.sameShape) {
+        y += DrawText(cr,
+                      std::to_string(number++) + ". " +
+                          Format(w.compare,
+                                 {SizeName(questions.shapes[0].first, questions.shapes[0].second),
+                                  SizeName(questions.shapes[1].first, questions.shapes[1].second)}),
+                      kMargin, y, kBodySize, Align::Left, width) +
+             3 * kMm;
+        Box(cr, kMargin, y, width, 55 * kMm);
+        y += 63 * kMm;
+    }
+    y += DrawText(cr, std::to_string(number) + ". " + w.tooLarge, kMargin, y, kBodySize,
+                  Align::Left, width) +
+         4 * kMm;
     const char* headings[] = {w.table, w.corner, w.bounces, w.reason};
-    const double widths[] = {24, 30, 30, 96};
+    const double widths[] = {26, 32, 34, 88};
     double x = kMargin;
     for (int i = 0; i < 4; ++i) {
-        DrawText(cr, headings[i], x + widths[i] * kMm / 2, y, 9.5, Align::Centre, 0, true);
+        DrawText(cr, headings[i], x + 1 * kMm, y, kHeadSize, Align::Centre,
+                 widths[i] * kMm - 2 * kMm, true);
         x += widths[i] * kMm;
     }
-    y += 6 * kMm;
-    const double row = std::min(22 * kMm, (kContentBottom - y) / 4);
-    for (const auto& size : kTooLarge) {
+    y += 10 * kMm;
+    const double row =
+        std::min(22 * kMm, (kContentBottom - y) / static_cast<double>(questions.tooLarge.size()));
+    for (const auto& size : questions.tooLarge) {
         x = kMargin;
         for (int i = 0; i < 4; ++i) {
             Box(cr, x, y, widths[i] * kMm, row, 0.6);
             x += widths[i] * kMm;
         }
-        DrawText(cr, SizeName(size[0], size[1]), kMargin + widths[0] * kMm / 2, y + row / 2 - 6, 11,
-                 Align::Centre);
+        DrawText(cr, SizeName(size.first, size.second), kMargin + widths[0] * kMm / 2,
+                 y + row / 2 - kBodySize / 2, kBodySize, Align::Centre);
         y += row;
     }
 }
@@ -246,48 +333,84 @@ using namespace pages;
 
 namespace {
 
-constexpr double kSideRoom = 7 * kMm;  // bounce numbers beside the left and right walls
-constexpr double kBlockWidth = kQuestionLabel + 2 * kBoxWidth + kBoxGap;
+constexpr double kSideRoom = 5 * kMm;  // bounce numbers beside the left and right walls
 
-// Squares of 10 mm, or 8 mm where a table would not fit; a square table (one
-// diagonal to draw) stays small enough to share its page.
+double BlockWidth(Language language) {
+    return BlockFor(language).label + 2 * BlockFor(language).box + kBoxGap;
+}
+
+// The largest whole millimetre, 10 at most and 5 at least, at which the
+// table, its name and its questions fit the width and the height of a page.
 double CellFor(const TableOutcome& t) {
-    const double large = 10 * kMm;
-    if (t.width == t.height) return std::min(large, 60 * kMm / t.width);
-    return t.width * large + 2 * kSideRoom <= kPageWidth - 2 * kMargin &&
-                   t.height * large <= 150 * kMm
-               ? large
-               : 8 * kMm;
+    for (int mm = 10; mm > 5; --mm) {
+        const double cell = mm * kMm;
+        if (t.width * cell + 2 * kSideRoom <= kPageWidth - 2 * kMargin &&
+            kLabelHeight + t.height * cell + kBelowTable + kBlockHeight <=
+                kContentBottom - kBodyTop)
+            return cell;
+    }
+    return 5 * kMm;
 }
 
 }  // namespace
 
 // Rows of tables, left to right, a new page when the next row does not fit.
-std::vector<PlacedTable> LayOutWorksheets(const std::vector<TableOutcome>& tables) {
+// The tables of a page share one square size, the smallest that each needs,
+// so that counting squares means the same on the whole page.
+std::vector<PlacedTable> LayOutWorksheets(const std::vector<TableOutcome>& tables,
+                                          Language language) {
+    const double kBlockWidth = BlockWidth(language);
     constexpr double kGap = 5 * kMm;
     const double firstTop = kBodyTop + kTermsHeight + 5 * kMm;
+    // Places the tables [from, to) on one page at one square size; false if they do not fit.
+    auto place = [&](std::size_t from, std::size_t to, int page, double cell,
+                     std::vector<PlacedTable>& out) {
+        double x = kMargin, y = page == 0 ? firstTop : kBodyTop, rowHeight = 0;
+        for (std::size_t i = from; i < to; ++i) {
+            const TableOutcome& t = tables[i];
+            const double width = 2 * kSideRoom + std::max(t.width * cell, kBlockWidth);
+            const double height =
+                kLabelHeight + t.height * cell + kBelowTable + kBlockHeight + kGap;
+            if (x > kMargin && x + width > kPageWidth - kMargin + 0.01) {
+                x = kMargin;
+                y += rowHeight;
+                rowHeight = 0;
+            }
+            if (y + height > kContentBottom + kGap) return false;
+            out.push_back({page, x + kSideRoom, y + kLabelHeight, cell});
+            x += width;
+            rowHeight = std::max(rowHeight, height);
+        }
+        return true;
+    };
     std::vector<PlacedTable> places;
     int page = 0;
-    double x = kMargin, y = firstTop, rowHeight = 0;
-    for (const TableOutcome& t : tables) {
-        const double cell = CellFor(t);
-        const double width = 2 * kSideRoom + std::max(t.width * cell, kBlockWidth);
-        const double height = kLabelHeight + t.height * cell + kBelowTable + kBlockHeight + kGap;
-        if (x > kMargin && x + width > kPageWidth - kMargin + 0.01) {
-            x = kMargin;
-            y += rowHeight;
-            rowHeight = 0;
+    std::size_t first = 0;
+    while (first < tables.size()) {
+        // As many tables as fit, at the square size the largest of them needs.
+        std::vector<PlacedTable> fitted;
+        std::size_t end = first;
+        double cell = 10 * kMm;
+        while (end < tables.size()) {
+            const double next = std::min(cell, CellFor(tables[end]));
+            std::vector<PlacedTable> trial;
+            if (!place(first, end + 1, page, next, trial)) break;
+            fitted = std::move(trial);
+            cell = next;
+            ++end;
         }
-        // Over the bottom, a new page; unless on an empty page that has no more room.
-        if (y + height > kContentBottom + kGap && !(page > 0 && y == kBodyTop)) {
-            ++page;
-            x = kMargin;
-            y = kBodyTop;
-            rowHeight = 0;
+        if (end == first) {
+            // Not even one fits below the words of the first page: start the next.
+            if (page == 0 && first == 0 && places.empty()) {
+                ++page;
+                continue;
+            }
+            place(first, first + 1, page, CellFor(tables[first]), fitted);
+            end = first + 1;
         }
-        places.push_back({page, x + kSideRoom, y + kLabelHeight, cell});
-        x += width;
-        rowHeight = std::max(rowHeight, height);
+        places.insert(places.end(), fitted.begin(), fitted.end());
+        first = end;
+        ++page;
     }
     return places;
 }

@@ -12,7 +12,7 @@ namespace lesson::pages {
 namespace {
 
 constexpr double kResultRow = 5 * kMm;
-constexpr double kResultsTop = kBodyTop + 8 * kMm;
+constexpr double kResultsTop = kBodyTop + 12 * kMm;  // below heads of up to three lines
 
 int RowsPerPage() {
     return static_cast<int>((kContentBottom - kResultsTop) / kResultRow);
@@ -27,7 +27,7 @@ std::string Figures(const RuleOutcome& r, Language language) {
                    std::to_string(r.squares)});
 }
 
-double Paragraph(cairo_t* cr, const std::string& text, double y, double size = 10.5,
+double Paragraph(cairo_t* cr, const std::string& text, double y, double size = kTeacherSize,
                  bool bold = false) {
     cairo_set_source_rgb(cr, 0, 0, 0);
     return y + DrawText(cr, text, kMargin, y, size, Align::Left, kPageWidth - 2 * kMargin, bold) +
@@ -43,15 +43,18 @@ int ResultsPageCount(std::size_t rows) {
 void Results(cairo_t* cr, const std::vector<TableOutcome>& rows, int page, Language language) {
     const Words& w = WordsFor(language);
     const double top = Heading(cr, w.results, w.resultsHint, false, language);
-    // One line each, never broken inside a word.
+    // Wrapped within their columns, never broken inside a word.
     const std::string headings[] = {w.width,  w.height,       std::string(w.gcd) + " g",
                                     w.lcm,    w.widthOverGcd, w.heightOverGcd,
                                     w.corner, w.bounces,      w.squares};
-    const double width = 20 * kMm;
+    // Millimetres, 180 in all: each head fits its column at 10 pt, on two lines at most.
+    const double widths[] = {14, 14, 24, 20, 18, 18, 20, 26, 26};
+    double lefts[10] = {kMargin};
+    for (int i = 0; i < 9; ++i) lefts[i + 1] = lefts[i] + widths[i] * kMm;
     cairo_set_source_rgb(cr, 0, 0, 0);
     for (int i = 0; i < 9; ++i)
-        DrawText(cr, headings[i], kMargin + (i + 0.5) * width, top + 2 * kMm, 7.5, Align::Centre, 0,
-                 true);
+        DrawText(cr, headings[i], lefts[i] + 0.5 * kMm, top, 10, Align::Centre,
+                 widths[i] * kMm - 1 * kMm, true);
     cairo_set_line_width(cr, 0.6);
     cairo_move_to(cr, kMargin, kResultsTop - 1 * kMm);
     cairo_line_to(cr, kPageWidth - kMargin, kResultsTop - 1 * kMm);
@@ -75,11 +78,101 @@ void Results(cairo_t* cr, const std::vector<TableOutcome>& rows, int page, Langu
             std::to_string(t.squares)};
         cairo_set_source_rgb(cr, 0, 0, 0);
         for (int i = 0; i < 9; ++i)
-            DrawText(cr, cells[i], kMargin + (i + 0.5) * width, y, 9, Align::Centre);
+            DrawText(cr, cells[i], (lefts[i] + lefts[i + 1]) / 2, y, 10, Align::Centre);
     }
 }
 
-void Notes(cairo_t* cr, Language language) {
+void LessonPlan(cairo_t* cr, const std::vector<TableOutcome>& tables, Language language) {
+    const bool ja = language == Language::Japanese;
+    double y = Heading(
+        cr, ja ? "授業の流れ (45 分 × 2 回)" : "The lesson plan (two lessons of 45 minutes)", "",
+        false, language);
+    const TableOutcome& example = *std::min_element(
+        tables.begin(), tables.end(),
+        [](const auto& a, const auto& b) { return a.width * a.height < b.width * b.height; });
+    const std::string shown = SizeName(example.width, example.height);
+    struct Step {
+        int minutes;
+        std::string what;
+    };
+    const std::vector<std::pair<std::string, std::vector<Step>>> lessons = {
+        {ja ? "1 回目: 予想して、確かめる" : "Lesson 1: predict, then check",
+         {{5, ja ? "例の台 " + shown +
+                       " をプロジェクターで映したプログラムで動かし、"
+                       "ことばの約束 (はね返り回数、通ったます目) をみんなで確かめる。"
+                 : "Run the example table " + shown +
+                       " on the program through the projector; "
+                       "agree on the words (bounces, squares crossed) together."},
+          {10, ja ? "ワークシートの台で、通り道を手でかいて予想を書く。"
+                  : "On the worksheets, draw each path by hand and write the prediction."},
+          {15, ja ? "2 人に 1 台の端末で、プログラムで確かめて結果を書く。"
+                  : "Check each table on the program, a device for two, and write the result."},
+          {10, ja ? "記録表に予想と結果を書き、予想と合わなかった台を話し合う。"
+                  : "Fill in the record; talk about the tables that surprised."},
+          {5, ja ? "ふり返り。次の時間に調べる台をグループに分ける (下の表)。"
+                 : "Look back; share out the tables for next time (the table below)."}}},
+        {ja ? "2 回目: クラスで地図をうめて、きまりを見つける"
+            : "Lesson 2: fill the map as a class, find the rule",
+         {{15, ja ? "グループごとに分けた台をプログラムで調べ、地図のらんに記号を書く。"
+                  : "Each group runs its tables on the program and marks their boxes on the map."},
+          {10, ja ? "黒板の 9 × 9 の地図に全グループの結果を集め、クラスで地図を完成させる。"
+                  : "Gather every group's marks on a 9 × 9 map on the board."},
+          {10,
+           ja ? "地図を見てきまりを見つけ、ことばで書く (左下の角には着かない、など)。"
+              : "Find the rule in the map and write it in words (no table ends bottom left, …)."},
+          {10, ja ? "最大公約数と最小公倍数で説明する (先生用メモ)。「考えよう」で確かめる。"
+                  : "Explain it with the greatest common divisor and least common multiple "
+                    "(the teacher's notes); try the questions."}}},
+    };
+    for (const auto& [title, steps] : lessons) {
+        y = Paragraph(cr, title, y, 12, true);
+        for (const Step& step : steps) {
+            cairo_set_source_rgb(cr, 0, 0, 0);
+            DrawText(cr, std::to_string(step.minutes) + (ja ? " 分" : " min"), kMargin, y,
+                     kTeacherSize, Align::Left, 0, true);
+            y += DrawText(cr, step.what, kMargin + 16 * kMm, y, kTeacherSize, Align::Left,
+                          kPageWidth - 2 * kMargin - 16 * kMm) +
+                 1.5 * kMm;
+        }
+        y += 3 * kMm;
+    }
+    y = Paragraph(cr, ja ? "プログラムのある所" : "Where the program is", y, 12, true);
+    y = Paragraph(
+        cr,
+        ja ? "Web ページ: 学校のサーバーに置いた index.html を、タブレットや Chromebook "
+             "のブラウザで開く。"
+             "ファイル 1 つのページ: tamatsuki.html を USB "
+             "メモリーや共有フォルダーからダブルクリックで開く "
+             "(ネットワークはいらない)。デスクトップ版: Windows は tamatsuki.exe (または "
+             "tamatsuki.msi で入れた"
+             "「玉突きシミュレーション」)、Debian は tamatsuki。"
+           : "The web page: index.html on the school's server, opened in the tablets' or "
+             "Chromebooks' browser. The one-file page: tamatsuki.html, double-clicked from a USB "
+             "stick or a shared folder (no network needed). The desktop program: tamatsuki.exe on "
+             "Windows (or 玉突きシミュレーション installed from tamatsuki.msi), tamatsuki on "
+             "Debian.",
+        y);
+    y = Paragraph(cr,
+                  ja ? "台の分け方 (9 グループ、1 グループ 3〜4 人)"
+                     : "Sharing out the 81 tables (nine groups of three or four)",
+                  y + 1 * kMm, 12, true);
+    const double rowHeight = 6 * kMm;
+    for (int group = 1; group <= 9 && y + rowHeight <= kContentBottom; ++group) {
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        DrawText(cr, ja ? "グループ " + std::to_string(group) : "Group " + std::to_string(group),
+                 kMargin, y, kTeacherSize, Align::Left, 0, true);
+        std::string sizes;
+        for (int height = 1; height <= 9; ++height)
+            sizes += (height > 1 ? "、" : "") + SizeName(group, height);
+        if (!ja)
+            for (std::size_t at; (at = sizes.find("、")) != std::string::npos;)
+                sizes.replace(at, std::string("、").size(), ", ");
+        DrawText(cr, sizes, kMargin + 28 * kMm, y, kTeacherSize);
+        y += rowHeight;
+    }
+}
+
+void Notes(cairo_t* cr, const QuestionTables& questions, Language language) {
     const Words& w = WordsFor(language);
     const bool ja = language == Language::Japanese;
     double y = Heading(cr, w.notes, "", false, language);
@@ -131,14 +224,15 @@ void Notes(cairo_t* cr, Language language) {
                      : "Tables of one shape (the same a and b) reach the same corner with the same "
                        "bounces; the squares crossed grow with g.",
                   y);
-    for (const auto& size : kSameShape)
-        y = Paragraph(cr, Figures(ByTheRule(size[0], size[1]), language), y);
+    if (questions.sameShape)
+        for (const auto& size : questions.shapes)
+            y = Paragraph(cr, Figures(ByTheRule(size.first, size.second), language), y);
     y = Paragraph(cr,
                   ja ? "大きすぎてかけない台も、きまりで答えが出ます。"
                      : "The pattern answers tables too large to draw as well.",
                   y + 1 * kMm);
-    for (const auto& size : kTooLarge)
-        y = Paragraph(cr, Figures(ByTheRule(size[0], size[1]), language), y);
+    for (const auto& size : questions.tooLarge)
+        y = Paragraph(cr, Figures(ByTheRule(size.first, size.second), language), y);
 }
 
 void Extension(cairo_t* cr, Language language) {

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -108,8 +109,9 @@ TEST_F(LessonPack, PagesAreNumberedAndTheTeachersAreMarked) {
     const int pupilPages = Pages(pupils), teacherPages = Pages(teacher);
     const int worksheetPages = lesson::LayOutWorksheets(tables).back().page + 1;
     EXPECT_EQ(pupilPages, worksheetPages + 3) << "worksheets, the record, the map, the questions";
-    EXPECT_EQ(teacherPages, pupilPages + worksheetPages + 5)
-        << "and the answers, the filled map, two pages of results, the notes, going further";
+    EXPECT_EQ(teacherPages, pupilPages + 1 + worksheetPages + 5)
+        << "and the lesson plan, the answers, the filled map, two pages of results, the notes, "
+           "going further";
     for (auto [file, pages] : {std::pair{pupils, pupilPages}, {teacher, teacherPages}})
         for (int page = 1; page <= pages; ++page) {
             const std::string text = PageText(file, page);
@@ -126,7 +128,8 @@ TEST_F(LessonPack, ThePupilsPackGivesNoAnswerAway) {
     const auto tables = Tables({{3, 2}, {5, 3}, {12, 8}});
     const std::string file = Write(Pack::Pupils, tables, Language::Japanese, "pupils-3.pdf");
     const std::string text = Shell("pdftotext -raw '" + file + "' -");
-    // Corner names stand only in the worked 2 × 1 example (右下) and the map's legend.
+    // Corner names stand only in the worked example, the smallest table (3 × 2,
+    // 左上), and the map's legend of all four.
     auto count = [&](const std::string& word) {
         int n = 0;
         for (std::size_t at = text.find(word); at != std::string::npos;
@@ -135,8 +138,9 @@ TEST_F(LessonPack, ThePupilsPackGivesNoAnswerAway) {
         return n;
     };
     EXPECT_EQ(count("右上"), 1);
-    EXPECT_EQ(count("左上"), 1);
-    EXPECT_EQ(count("右下"), 2);
+    EXPECT_EQ(count("左上"), 2);
+    EXPECT_EQ(count("右下"), 1);
+    EXPECT_EQ(count("左下"), 2) << "the words of the lesson: the ball leaves the 左下 corner";
     EXPECT_EQ(count("教師用"), 0);
     for (const char* words : {"予想", "結果", "記録表", "きまりを見つけよう", "考えよう",
                               "はね返り回数", "着いた角", "通ったます目", "ことばの約束", "名前"})
@@ -186,8 +190,9 @@ TEST_F(LessonPack, NoInkWithin10MillimetresOfTheEdge) {
 TEST_F(LessonPack, TheFilledMapReadsInGrey) {
     const auto tables = Tables({{3, 2}});
     const std::string file = Write(Pack::Teacher, tables, Language::Japanese, "map.pdf");
+    // After the pupils' pages, the lesson plan, one page of answers, then the map.
     const int mapPage =
-        Pages(Write(Pack::Pupils, tables, Language::Japanese, "map-pupils.pdf")) + 2;
+        Pages(Write(Pack::Pupils, tables, Language::Japanese, "map-pupils.pdf")) + 3;
     ASSERT_NE(PageText(file, mapPage).find("答え: 着いた角の地図"), std::string::npos);
     constexpr int dpi = 150;
     const Image image = Render(file, mapPage, dpi, true);
@@ -241,7 +246,8 @@ TEST_F(LessonPack, TheFilledMapReadsInGrey) {
 TEST_F(LessonPack, ThePupilsPagesUseKanjiOfTheFifthGradeAtMost) {
     const std::map<std::string, int> grade = {
         {"上", 1}, {"下", 1}, {"右", 1}, {"左", 1}, {"名", 1}, {"大", 1}, {"気", 1}, {"玉", 1},
-        {"目", 1}, {"空", 1}, {"見", 1}, {"何", 2}, {"分", 2}, {"前", 2}, {"台", 2}, {"同", 2},
+        {"目", 1}, {"空", 1}, {"見", 1}, {"手", 1}, {"音", 1}, {"切", 2}, {"図", 2}, {"地", 2},
+        {"方", 2}, {"鳴", 2}, {"確", 5}, {"何", 2}, {"分", 2}, {"前", 2}, {"台", 2}, {"同", 2},
         {"回", 2}, {"引", 2}, {"数", 2}, {"書", 2}, {"止", 2}, {"矢", 2}, {"線", 2}, {"考", 2},
         {"自", 2}, {"行", 2}, {"角", 2}, {"記", 2}, {"通", 2}, {"道", 2}, {"予", 3}, {"号", 3},
         {"向", 3}, {"想", 3}, {"横", 3}, {"決", 3}, {"着", 3}, {"表", 3}, {"調", 3}, {"返", 3},
@@ -331,11 +337,14 @@ TEST_F(LessonPack, SquaresLargeEnoughToDrawInAndTablesWithinThePage) {
     std::vector<TableOutcome> tables;
     for (int side = 1; side <= 20; side += 3)
         tables.push_back(lesson::Describe(lesson::PathOf(side, 21 - side)));
+    for (auto size : {std::pair{20, 20}, {3, 2}, {15, 15}, {4, 3}, {1, 1}, {9, 9}})
+        tables.push_back(lesson::Describe(lesson::PathOf(size.first, size.second)));
     const auto places = lesson::LayOutWorksheets(tables);
     constexpr double mm = lesson::kPointsPerMillimetre;
     for (std::size_t i = 0; i < tables.size(); ++i) {
         const auto& p = places[i];
-        EXPECT_GE(p.cell, 8 * mm - 1e-9);
+        SCOPED_TRACE(::testing::Message() << tables[i].width << " x " << tables[i].height);
+        EXPECT_GE(p.cell, 5 * mm - 1e-9) << "squares a pupil can count and draw in";
         EXPECT_GE(p.left, 15 * mm);
         EXPECT_GE(p.top, 15 * mm);
         EXPECT_LE(p.left + tables[i].width * p.cell, lesson::kPageWidth - 15 * mm);
@@ -344,15 +353,24 @@ TEST_F(LessonPack, SquaresLargeEnoughToDrawInAndTablesWithinThePage) {
         for (std::size_t j = 0; j < i; ++j) {
             const auto& q = places[j];
             if (q.page != p.page) continue;
+            EXPECT_EQ(p.cell, q.cell) << "one square size on a page";
             const bool apart = p.left >= q.left + tables[j].width * q.cell ||
                                p.top >= q.top + tables[j].height * q.cell + 35 * mm;
             EXPECT_TRUE(apart) << "tables " << i << " and " << j << " overlap";
         }
     }
-    // A square table is one diagonal: it shares its page with another.
-    const auto squares = lesson::LayOutWorksheets(Tables({{20, 20}, {3, 2}, {15, 15}, {4, 3}}));
-    EXPECT_EQ(squares[0].page, squares[1].page);
-    EXPECT_EQ(squares[2].page, squares[3].page);
+    // Each page is filled: laid out alone, a page's tables and the next page's
+    // first would not fit on one page (page 1, which holds the words too, aside).
+    for (std::size_t i = 1; i < tables.size(); ++i) {
+        if (places[i].page == places[i - 1].page || places[i - 1].page == 0) continue;
+        std::vector<TableOutcome> page;
+        for (std::size_t j = 0; j <= i; ++j)
+            if (places[j].page == places[i - 1].page || j == i) page.push_back(tables[j]);
+        page.insert(page.begin(), tables[0]);  // stands alone on the words' page
+        const auto alone = lesson::LayOutWorksheets(page);
+        EXPECT_GT(alone.back().page, alone[1].page)
+            << "page " << places[i - 1].page << " had room for table " << i;
+    }
 }
 
 TEST_F(LessonPack, TheAnswersAreInTheResultBoxes) {
@@ -360,8 +378,8 @@ TEST_F(LessonPack, TheAnswersAreInTheResultBoxes) {
     const std::string pupils = Write(Pack::Pupils, tables, Language::Japanese, "boxes-p.pdf");
     const std::string file = Write(Pack::Teacher, tables, Language::Japanese, "boxes.pdf");
     std::string answers;
-    for (int page = Pages(pupils) + 1;
-         page <= Pages(pupils) + lesson::LayOutWorksheets(tables).back().page + 1; ++page)
+    for (int page = Pages(pupils) + 2;
+         page <= Pages(pupils) + 1 + lesson::LayOutWorksheets(tables).back().page + 1; ++page)
         answers += PageText(file, page);
     struct Counts {
         const char *table, *corner, *bounces, *squares;
@@ -396,9 +414,9 @@ double DistanceToSegment(double px, double py, double ax, double ay, double bx, 
 
 // 3 × 2 in squares: corner to (2, 2), (3, 1), (2, 0) and the top-left corner.
 TEST_F(LessonPack, TheAnswerPathCrossesItsSquaresAndNothingElse) {
-    const auto tables = Tables({{3, 2}});
+    const auto tables = Tables({{3, 2}, {6, 4}});
     const std::string file = Write(Pack::Teacher, tables, Language::Japanese, "e.pdf");
-    const int answerPage = Pages(Write(Pack::Pupils, tables, Language::Japanese, "e-p.pdf")) + 1;
+    const int answerPage = Pages(Write(Pack::Pupils, tables, Language::Japanese, "e-p.pdf")) + 2;
     constexpr int dpi = 144;
     const Image page = Render(file, answerPage, dpi, false);
     ASSERT_GT(page.width, 0) << "pdftoppm rendered nothing";
@@ -417,11 +435,10 @@ TEST_F(LessonPack, TheAnswerPathCrossesItsSquaresAndNothingElse) {
             EXPECT_TRUE(page.Red(static_cast<int>(x(sx)), static_cast<int>(y(sy))))
                 << "segment " << k << " at " << t;
         }
-    // Every red pixel below the words' box lies on the path or its bounce marks.
+    // Every red pixel in and around the table lies on the path or its bounce marks.
     int stray = 0;
-    const double below = (lesson::pages::kBodyTop + lesson::pages::kTermsHeight) * scale;
-    for (int py = static_cast<int>(below); py < page.height; ++py)
-        for (int px = 0; px < page.width; ++px) {
+    for (int py = static_cast<int>(y(3)); py < static_cast<int>(y(-1)); ++py)
+        for (int px = static_cast<int>(x(-1)); px < static_cast<int>(x(4)); ++px) {
             if (!page.Red(px, py)) continue;
             double nearest = 1e9;
             for (int k = 0; k + 1 < 5; ++k)
@@ -455,3 +472,142 @@ TEST(AnswerPictures, OneSvgATable) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Word {
+    double xMin, yMin, xMax, yMax;
+    std::string text;
+};
+// The words of one page as pdftotext -bbox gives them.
+std::vector<Word> WordsOf(const std::string& file, int page) {
+    const std::string n = std::to_string(page);
+    const std::string html = Shell("pdftotext -bbox -f " + n + " -l " + n + " '" + file + "' -");
+    std::vector<Word> words;
+    const std::regex word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), word);
+         it != std::sregex_iterator(); ++it)
+        words.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]),
+                         std::stod((*it)[4]), (*it)[5]});
+    return words;
+}
+
+}  // namespace
+
+// Built from the teacher's own sizes, the pupils' pages name only those and
+// tables larger than any of them; the teacher's notes answer the same.
+TEST_F(LessonPack, TheQuestionsNameTheTeachersTablesOnly) {
+    struct Case {
+        std::vector<std::pair<int, int>> chosen;
+        std::vector<std::pair<int, int>> alsoDrawn;  // added for the same-shape question
+        std::pair<long, long> shapes[2];
+    };
+    const Case cases[] = {
+        {{{3, 2}, {12, 8}, {5, 5}}, {}, {{3, 2}, {12, 8}}},
+        {{{5, 3}, {4, 4}}, {{10, 6}}, {{5, 3}, {10, 6}}},
+        {{{3, 2}, {6, 4}, {4, 3}, {5, 3}, {4, 2}, {3, 3}}, {}, {{3, 2}, {6, 4}}},
+    };
+    const std::regex size(R"((\d+) × (\d+))");
+    for (const Case& c : cases) {
+        std::vector<TableOutcome> tables;
+        for (auto [w, h] : c.chosen) tables.push_back(lesson::Describe(lesson::PathOf(w, h)));
+        std::set<std::pair<long, long>> drawn(c.chosen.begin(), c.chosen.end());
+        drawn.insert(c.alsoDrawn.begin(), c.alsoDrawn.end());
+        long largest = 0;
+        for (auto [w, h] : drawn) largest = std::max({largest, w, h});
+        const std::string file = Write(Pack::Pupils, tables, Language::Japanese, "chosen.pdf");
+        const std::string text = Shell("pdftotext -raw '" + file + "' -");
+        SCOPED_TRACE(text.substr(0, 200));
+        std::set<std::pair<long, long>> named;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), size);
+             it != std::sregex_iterator(); ++it)
+            named.insert({std::stol((*it)[1]), std::stol((*it)[2])});
+        for (auto [w, h] : named)
+            EXPECT_TRUE(drawn.count({w, h}) || std::max(w, h) > largest)
+                << w << " × " << h << " is neither in the pack nor larger than any drawn";
+        for (auto [w, h] : drawn) EXPECT_TRUE(named.count({w, h})) << w << " × " << h << " drawn";
+        const std::string compare = lesson::SizeName(c.shapes[0].first, c.shapes[0].second) +
+                                    " の台と" +
+                                    lesson::SizeName(c.shapes[1].first, c.shapes[1].second);
+        EXPECT_NE(text.find(compare), std::string::npos) << compare;
+        // The teacher's answers follow the same choice.
+        const std::string teacher =
+            Write(Pack::Teacher, tables, Language::Japanese, "chosen-t.pdf");
+        const std::string notes = PageText(teacher, Pages(teacher) - 1);
+        EXPECT_NE(notes.find(lesson::SizeName(c.shapes[1].first, c.shapes[1].second) + ": g ="),
+                  std::string::npos)
+            << notes;
+    }
+}
+
+// Every table of the pack gets its row, over as many pages as it takes, and
+// empty rows follow for the pupils' own.
+TEST_F(LessonPack, TheRecordHoldsEveryTable) {
+    for (int count : {6, 25, 81}) {
+        std::vector<TableOutcome> tables;
+        for (int k = 0; k < count; ++k)
+            tables.push_back(lesson::Describe(lesson::PathOf(k % 9 + 1, k / 9 % 9 + 1 + k / 81)));
+        const std::string file = Write(Pack::Pupils, tables, Language::Japanese, "record.pdf");
+        int rows = 0, recordPages = 0;
+        for (int page = 1; page <= Pages(file); ++page) {
+            const auto words = WordsOf(file, page);
+            if (std::none_of(words.begin(), words.end(),
+                             [](const Word& w) { return w.text == "記録表"; }))
+                continue;
+            ++recordPages;
+            for (const Word& w : words)
+                rows += w.xMax < 33 * lesson::kPointsPerMillimetre &&
+                        w.yMin > 45 * lesson::kPointsPerMillimetre &&
+                        std::regex_match(w.text, std::regex(R"(\d+)"));
+        }
+        // With the table added where the pack has no two of one shape.
+        const std::size_t expected = lesson::pages::WithSameShapePair(tables).size();
+        EXPECT_GE(expected, static_cast<std::size_t>(count));
+        EXPECT_EQ(rows, static_cast<int>(expected))
+            << count << " tables, " << recordPages << " record pages";
+        EXPECT_EQ(recordPages, lesson::pages::RecordPageCount(expected));
+    }
+}
+
+// Type a ten-year-old reads: on the pupils' pages 10.5 pt at the least (the
+// column heads), 12 pt for the rest and 16 pt for each page's title; 10 pt
+// at the least on the teacher's.
+TEST_F(LessonPack, TypeIsLargeEnoughToRead) {
+    for (Language language : {Language::Japanese, Language::English}) {
+        const std::string file =
+            Write(Pack::Teacher, Tables({{3, 2}, {12, 8}, {5, 5}, {20, 20}}), language, "type.pdf");
+        for (int page = 1; page <= Pages(file); ++page) {
+            const auto words = WordsOf(file, page);
+            const bool teachers = std::any_of(words.begin(), words.end(), [](const Word& w) {
+                return w.text.find("教師用") != std::string::npos || w.text == "teacher:";
+            });
+            // Below 12 pt on the pupils' pages: the column heads and the page number alone.
+            static const std::set<std::string> heads = {
+                "予想",         "結果",         "横",     "たて",      "予想した角", "着いた角",
+                "はね返り回数", "通ったます目", "台",     "わけ",      "prediction", "result",
+                "width",        "height",       "corner", "predicted", "reached",    "bounces",
+                "squares",      "crossed",      "table",  "why",       "/"};
+            double smallest = 1e9, largest = 0;
+            std::string smallestWord;
+            int small = 0;
+            for (const Word& w : words) {
+                const double height = w.yMax - w.yMin;
+                if (height < smallest) smallestWord = w.text;
+                smallest = std::min(smallest, height);
+                largest = std::max(largest, height);
+                const bool number = std::regex_match(w.text, std::regex(R"(\d+)"));
+                if (!teachers && height < 11.9 && !heads.count(w.text) && !number) {
+                    ++small;
+                    ADD_FAILURE() << "'" << w.text << "' at " << height << " pt on page " << page;
+                }
+            }
+            SCOPED_TRACE(::testing::Message()
+                         << "page " << page << (teachers ? " (teacher's)" : "")
+                         << (language == Language::English ? " (English)" : ""));
+            EXPECT_GE(smallest, teachers ? 9.95 : 10.45) << smallestWord;
+            EXPECT_GE(largest, 16) << "a title of 16 pt";
+            (void)small;
+        }
+    }
+}
