@@ -83,7 +83,9 @@ std::string WriteLessonPack(const std::string& file, Pack pack,
     const std::vector<TableOutcome> tables = WithSameShapePair(chosen);
     const QuestionTables questions = ChooseQuestionTables(tables);
     const std::vector<PlacedTable> places = LayOutWorksheets(tables, language);
-    const int worksheetPages = places.empty() ? 0 : places.back().page + 1;
+    int worksheetPages = 0;
+    for (const PlacedTable& place : places)
+        worksheetPages = std::max(worksheetPages, place.page + 1);
     const std::vector<TableOutcome> rows = ResultRows(tables, everyTable);
 
     std::vector<Page> pages;

@@ -28,6 +28,7 @@ struct PlacedTable {
     int page;  // 0 for the first worksheet page
     double left, top, cell;
 };
+// In the tables' order, each on the first page that can take it.
 std::vector<PlacedTable> LayOutWorksheets(const std::vector<TableOutcome>& tables,
                                           Language language = Language::Japanese);
 

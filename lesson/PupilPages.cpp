@@ -354,19 +354,21 @@ double CellFor(const TableOutcome& t) {
 
 }  // namespace
 
-// Rows of tables, left to right, a new page when the next row does not fit.
-// The tables of a page share one square size, the smallest that each needs,
-// so that counting squares means the same on the whole page.
+// Rows of tables, left to right, on pages that share one square size each.
+// Each table goes on the first page that can still take it, at that page's
+// size or a smaller one down to 6 mm, so that a page is filled before the
+// next is started; a table that fits no page so far starts a new one.
 std::vector<PlacedTable> LayOutWorksheets(const std::vector<TableOutcome>& tables,
                                           Language language) {
     const double kBlockWidth = BlockWidth(language);
     constexpr double kGap = 5 * kMm;
+    constexpr int kSmallestShared = 6;  // millimetres
     const double firstTop = kBodyTop + kTermsHeight + 5 * kMm;
-    // Places the tables [from, to) on one page at one square size; false if they do not fit.
-    auto place = [&](std::size_t from, std::size_t to, int page, double cell,
-                     std::vector<PlacedTable>& out) {
+    // The page's tables at one square size, or nothing where they do not fit.
+    auto place = [&](const std::vector<std::size_t>& members, int page, double cell) {
+        std::vector<PlacedTable> out;
         double x = kMargin, y = page == 0 ? firstTop : kBodyTop, rowHeight = 0;
-        for (std::size_t i = from; i < to; ++i) {
+        for (std::size_t i : members) {
             const TableOutcome& t = tables[i];
             const double width = 2 * kSideRoom + std::max(t.width * cell, kBlockWidth);
             const double height =
@@ -376,43 +378,52 @@ std::vector<PlacedTable> LayOutWorksheets(const std::vector<TableOutcome>& table
                 y += rowHeight;
                 rowHeight = 0;
             }
-            if (y + height > kContentBottom + kGap) return false;
+            if (y + height > kContentBottom + kGap) return std::vector<PlacedTable>{};
             out.push_back({page, x + kSideRoom, y + kLabelHeight, cell});
             x += width;
             rowHeight = std::max(rowHeight, height);
         }
-        return true;
+        return out;
     };
-    std::vector<PlacedTable> places;
-    int page = 0;
-    std::size_t first = 0;
-    while (first < tables.size()) {
-        // As many tables as fit, at the square size the largest of them needs.
-        std::vector<PlacedTable> fitted;
-        std::size_t end = first;
-        double cell = 10 * kMm;
-        while (end < tables.size()) {
-            const double next = std::min(cell, CellFor(tables[end]));
-            std::vector<PlacedTable> trial;
-            if (!place(first, end + 1, page, next, trial)) break;
-            fitted = std::move(trial);
-            cell = next;
-            ++end;
-        }
-        if (end == first) {
-            // Not even one fits below the words of the first page: start the next.
-            if (page == 0 && first == 0 && places.empty()) {
-                ++page;
-                continue;
+    struct Page {
+        std::vector<std::size_t> members;
+        std::vector<PlacedTable> places;
+    };
+    std::vector<Page> pages;
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+        const double own = CellFor(tables[i]);
+        bool placed = false;
+        for (std::size_t p = 0; p < pages.size() && !placed; ++p) {
+            if (pages[p].members.empty()) continue;
+            std::vector<std::size_t> members = pages[p].members;
+            members.push_back(i);
+            const double shared = std::min(own, pages[p].places.front().cell);
+            const int largest = static_cast<int>(std::lround(shared / kMm));
+            for (int mm = largest; mm >= std::min(kSmallestShared, largest) && !placed; --mm) {
+                auto places = place(members, static_cast<int>(p), mm * kMm);
+                if (places.empty()) continue;
+                pages[p] = {members, places};
+                placed = true;
             }
-            place(first, first + 1, page, CellFor(tables[first]), fitted);
-            end = first + 1;
         }
-        places.insert(places.end(), fitted.begin(), fitted.end());
-        first = end;
-        ++page;
+        if (placed) continue;
+        // A new page; below the words of the first one if the table fits there.
+        const int number = static_cast<int>(pages.size());
+        auto places = place({i}, number, own);
+        if (places.empty() && number == 0) {
+            pages.push_back({});  // the words' page stays without tables
+            places = place({i}, 1, own);
+        }
+        if (places.empty())
+            places = {{static_cast<int>(pages.size()), kMargin + kSideRoom, kBodyTop + kLabelHeight,
+                       own}};
+        pages.push_back({{i}, places});
     }
-    return places;
+    std::vector<PlacedTable> result(tables.size());
+    for (const Page& page : pages)
+        for (std::size_t k = 0; k < page.members.size(); ++k)
+            result[page.members[k]] = page.places[k];
+    return result;
 }
 
 }  // namespace lesson

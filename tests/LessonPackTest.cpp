@@ -37,6 +37,13 @@ std::string Shell(const std::string& command) {
     return output;
 }
 
+int WorksheetPages(const std::vector<TableOutcome>& tables) {
+    int pages = 0;
+    for (const auto& place : lesson::LayOutWorksheets(tables))
+        pages = std::max(pages, place.page + 1);
+    return pages;
+}
+
 std::vector<TableOutcome> Tables(std::initializer_list<std::pair<int, int>> sizes) {
     std::vector<TableOutcome> tables;
     for (auto [w, h] : sizes) tables.push_back(lesson::Describe(lesson::PathOf(w, h)));
@@ -107,7 +114,7 @@ TEST_F(LessonPack, PagesAreNumberedAndTheTeachersAreMarked) {
     const std::string pupils = Write(Pack::Pupils, tables, Language::Japanese, "pupils.pdf");
     const std::string teacher = Write(Pack::Teacher, tables, Language::Japanese, "teacher.pdf");
     const int pupilPages = Pages(pupils), teacherPages = Pages(teacher);
-    const int worksheetPages = lesson::LayOutWorksheets(tables).back().page + 1;
+    const int worksheetPages = WorksheetPages(tables);
     EXPECT_EQ(pupilPages, worksheetPages + 3) << "worksheets, the record, the map, the questions";
     EXPECT_EQ(teacherPages, pupilPages + 1 + worksheetPages + 5)
         << "and the lesson plan, the answers, the filled map, two pages of results, the notes, "
@@ -359,18 +366,12 @@ TEST_F(LessonPack, SquaresLargeEnoughToDrawInAndTablesWithinThePage) {
             EXPECT_TRUE(apart) << "tables " << i << " and " << j << " overlap";
         }
     }
-    // Each page is filled: laid out alone, a page's tables and the next page's
-    // first would not fit on one page (page 1, which holds the words too, aside).
-    for (std::size_t i = 1; i < tables.size(); ++i) {
-        if (places[i].page == places[i - 1].page || places[i - 1].page == 0) continue;
-        std::vector<TableOutcome> page;
-        for (std::size_t j = 0; j <= i; ++j)
-            if (places[j].page == places[i - 1].page || j == i) page.push_back(tables[j]);
-        page.insert(page.begin(), tables[0]);  // stands alone on the words' page
-        const auto alone = lesson::LayOutWorksheets(page);
-        EXPECT_GT(alone.back().page, alone[1].page)
-            << "page " << places[i - 1].page << " had room for table " << i;
-    }
+    // Pages are filled before the next is started: a small table joins an
+    // earlier page that has room for it rather than standing alone.
+    const auto pack = Tables({{3, 2}, {12, 8}, {5, 5}, {20, 20}, {7, 4}});
+    const auto filled = lesson::LayOutWorksheets(pack);
+    EXPECT_EQ(WorksheetPages(pack), 3) << "3 × 2 and 12 × 8, then 5 × 5 with 7 × 4, then 20 × 20";
+    EXPECT_EQ(filled[2].page, filled[4].page) << "7 × 4 shares the page of 5 × 5";
 }
 
 TEST_F(LessonPack, TheAnswersAreInTheResultBoxes) {
@@ -378,8 +379,7 @@ TEST_F(LessonPack, TheAnswersAreInTheResultBoxes) {
     const std::string pupils = Write(Pack::Pupils, tables, Language::Japanese, "boxes-p.pdf");
     const std::string file = Write(Pack::Teacher, tables, Language::Japanese, "boxes.pdf");
     std::string answers;
-    for (int page = Pages(pupils) + 2;
-         page <= Pages(pupils) + 1 + lesson::LayOutWorksheets(tables).back().page + 1; ++page)
+    for (int page = Pages(pupils) + 2; page <= Pages(pupils) + 1 + WorksheetPages(tables); ++page)
         answers += PageText(file, page);
     struct Counts {
         const char *table, *corner, *bounces, *squares;
