@@ -11,7 +11,7 @@ void FrameScaler::SetLayout(const FrameLayout& layout) {
     rows_.clear();
     weights_.clear();
     across_.clear();
-    shown_.clear();
+    shown_.Reset();
     if (layout_.Empty() || layout_.wholeScale > 0) return;
     MakeTaps(kFrameWidth, layout_.width, columns_);
     MakeTaps(kFrameHeight, layout_.height, rows_);
@@ -54,20 +54,9 @@ void FrameScaler::MakeTaps(int source, int target, std::vector<Taps>& taps) {
 
 FrameScaler::Rows FrameScaler::Scale(const std::uint32_t* frame, std::uint32_t* target, int pitch) {
     if (layout_.Empty()) return {};
-    constexpr std::size_t kRow = kFrameWidth * sizeof(std::uint32_t);
-    int first = 0, end = kFrameHeight;
-    if (!shown_.empty()) {
-        auto same = [&](int y) {
-            return std::memcmp(frame + y * kFrameWidth, shown_.data() + y * kFrameWidth, kRow) == 0;
-        };
-        while (first < end && same(first)) ++first;
-        while (end > first && same(end - 1)) --end;
-        if (first == end) return {};
-    } else {
-        shown_.resize(static_cast<std::size_t>(kFrameWidth) * kFrameHeight);
-    }
-    std::copy(frame + first * kFrameWidth, frame + end * kFrameWidth,
-              shown_.begin() + first * kFrameWidth);
+    const ChangedRows::Rows changed = shown_.Update(frame, kFrameWidth, kFrameHeight);
+    if (changed.Empty()) return {};
+    const int first = changed.first, end = changed.end;
     target += static_cast<std::ptrdiff_t>(layout_.y) * pitch + layout_.x;
     Rows rows = layout_.wholeScale > 0 ? ScaleWhole(frame, first, end, target, pitch)
                                        : ScaleFraction(frame, first, end, target, pitch);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "ChangedRows.h"
 #include "FrameLayout.h"
 
 namespace console {
@@ -41,7 +42,7 @@ class FrameScaler {
     std::vector<Taps> columns_, rows_;
     std::vector<std::uint32_t> weights_;
     std::vector<std::uint32_t> across_;  // the frame's rows, already scaled across
-    std::vector<std::uint32_t> shown_;   // the frame as last written
+    ChangedRows shown_;                  // the frame as last written
 };
 
 }  // namespace console

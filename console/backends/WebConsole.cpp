@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "console/ChangedRows.h"
 #include "console/Frame.h"
 #include "console/FrameLayout.h"
 #include "console/KeyBar.h"
@@ -26,8 +27,26 @@ EM_JS(int, web_next_input, (char* text, int capacity), {
     return 0;
 });
 
-EM_JS(void, web_present, (const void* pixels, int width, int height), {
-    Module.tamatsukiPresent(HEAPU8.subarray(pixels, pixels + width * height * 4), width, height);
+// Rows [first, first + rows) of the frame, as R, G, B, A bytes.
+EM_JS(void, web_present, (const void* pixels, int width, int first, int rows), {
+    Module.tamatsukiPresent(HEAPU8.subarray(pixels, pixels + width * rows * 4), width, first, rows);
+});
+
+// Sleeps for the time given, or until the page has input for the program.
+EM_ASYNC_JS(void, web_wait, (double milliseconds), {
+    await new Promise((resolve) = > {
+        const timer = setTimeout(() = >
+                                      {
+                                          Module.tamatsukiWake = null;
+                                          resolve();
+                                      },
+                                 milliseconds);
+        Module.tamatsukiWake = () = > {
+            clearTimeout(timer);
+            Module.tamatsukiWake = null;
+            resolve();
+        };
+    });
 });
 
 EM_JS(void, web_say, (const char* utf8), { Module.tamatsukiSay(UTF8ToString(utf8)); });
@@ -36,9 +55,9 @@ EM_JS(void, web_ended, (), { Module.tamatsukiEnded(); });
 
 }  // namespace
 
-WebConsole::WebConsole() : frame_(kFrameWidth * kFrameHeight) {
-    SetPeriodicInterval(1024);
-    pacer_.Start(Turn(), Pacer::Clock::now());
+WebConsole::WebConsole() : frame_(kFrameWidth * kFrameHeight), rgba_(kFrameWidth * kFrameHeight) {
+    SetPeriodicInterval(WindowPacing::kMovingInterval);
+    pacing_.Start(Turn(), Pacer::Clock::now());
 }
 
 void WebConsole::Run(const std::function<void(Console&)>& program) {
@@ -62,29 +81,43 @@ void WebConsole::TakeInput() {
     }
 }
 
-// The program waits on its turns' clock; the browser gets control back in
-// every sleep, and at least once a frame when the program is behind.
+// Paced as a desktop window is (WindowPacing): while the screen moves, the
+// browser gets control back in the waits and at least once a frame; on a
+// still screen the program sleeps until its clock or the next input, so that
+// an idle page costs next to nothing.
 void WebConsole::Periodic() {
+    const std::size_t keysBefore = PendingKeys();
+    pacing_.NoteScreen(ScreenChanged(), Pacer::Clock::now());
     TakeInput();
     const double now = emscripten_get_now();
     // The first frame at once; after it, one a display frame at most.
     if (ScreenChanged() && (!framePresented_ || now - lastPresent_ >= 15)) Present();
-    auto wait = pacer_.WaitAt(Turn(), Pacer::Clock::now());
+    const bool input = GetTraps().Ready() || PendingKeys() > keysBefore;
+    const auto wait = pacing_.After(Turn(), Pacer::Clock::now(), input, programFrameShown_);
+    SetPeriodicInterval(pacing_.Interval());
     const double waitMs = std::chrono::duration<double, std::milli>(wait).count();
     if (waitMs >= 4 || now - lastYield_ >= 16) {
-        emscripten_sleep(static_cast<unsigned>(waitMs));
+        web_wait(waitMs);
         lastYield_ = emscripten_get_now();
-        TakeInput();
     }
 }
 
 void WebConsole::Present() {
     ComposeFrame(GetCanvas(), GetText(), frame_.data(), Canvas::kWidth);
     DrawKeyBar(*this, frame_.data() + Canvas::kWidth * Canvas::kHeight, Canvas::kWidth);
-    // ImageData wants the bytes R, G, B, A: swap red and blue of 0xAARRGGBB.
-    for (std::uint32_t& p : frame_) p = (p & 0xFF00FF00u) | (p >> 16 & 0xFF) | (p & 0xFF) << 16;
-    web_present(frame_.data(), kFrameWidth, kFrameHeight);
+    const ChangedRows::Rows rows = changed_.Update(frame_.data(), kFrameWidth, kFrameHeight);
+    if (!rows.Empty()) {
+        // ImageData wants the bytes R, G, B, A: swap red and blue of 0xAARRGGBB.
+        const std::size_t begin = static_cast<std::size_t>(rows.first) * kFrameWidth;
+        const std::size_t end = static_cast<std::size_t>(rows.end) * kFrameWidth;
+        for (std::size_t i = begin; i < end; ++i) {
+            const std::uint32_t p = frame_[i];
+            rgba_[i] = (p & 0xFF00FF00u) | (p >> 16 & 0xFF) | (p & 0xFF) << 16;
+        }
+        web_present(rgba_.data() + begin, kFrameWidth, rows.first, rows.end - rows.first);
+    }
     if (words_.Update(*this)) web_say(words_.NewLines().c_str());
+    if (ScreenChanged() && Turn() > 0) programFrameShown_ = true;
     MarkScreenShown();
     framePresented_ = true;
     lastPresent_ = emscripten_get_now();

@@ -1,17 +1,20 @@
 // The console in a web page (emscripten): the canvas and the function-key bar
-// drawn into one HTML canvas, keys and clicks queued by the page's script,
-// the beep through Web Audio, what the screen says for a live region that a
-// screen reader follows, and real-time pacing that yields to the browser
-// about once a frame. Built only by em++ (make web).
+// drawn into one HTML canvas, only the rows that changed at each present,
+// keys and clicks queued by the page's script, the beep through Web Audio,
+// what the screen says for a live region that a screen reader follows, and
+// the desktop window's pacing: the browser gets control back about once a
+// frame while the screen moves, and on a still screen the program sleeps
+// until its clock or the next input. Built only by em++ (make web).
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <vector>
 
+#include "console/ChangedRows.h"
 #include "console/Console.h"
-#include "console/Pacer.h"
 #include "console/ScreenWords.h"
+#include "console/WindowPacing.h"
 
 namespace console {
 
@@ -30,12 +33,14 @@ class WebConsole : public Console {
     void TakeInput();
     void Present();
 
-    Pacer pacer_;
+    WindowPacing pacing_;
     ScreenWords words_;
+    ChangedRows changed_;
     double lastYield_ = 0;
     double lastPresent_ = 0;
     bool framePresented_ = false;
-    std::vector<std::uint32_t> frame_;
+    bool programFrameShown_ = false;
+    std::vector<std::uint32_t> frame_, rgba_;
 };
 
 }  // namespace console

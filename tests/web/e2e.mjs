@@ -111,6 +111,19 @@ async function desktop(engine) {
           await s.until(async () => (await s.said()).includes('玉突きシミュレ－ション'), 5));
     const shown = await page.evaluate(() => !document.getElementById('keys').hidden);
     check(`${name}: the on-screen keys are hidden with a fine pointer`, !shown);
+    // Each present's rows, as the program hands them to the page.
+    await page.evaluate(() => {
+      const present = Module.tamatsukiPresent;
+      window.presentedRows = [];
+      Module.tamatsukiPresent = (pixels, width, first, rows) => {
+        window.presentedRows.push(rows);
+        present(pixels, width, first, rows);
+      };
+    });
+    await pause(1500);
+    const idlePresents = await page.evaluate(() => window.presentedRows.length);
+    check(`${name}: the unchanged start screen presents nothing (${idlePresents} presents in 1.5 s)`,
+          idlePresents === 0);
     const canvas = await s.box('#screen');
     check(`${name}: the show-keys button lies clear of the canvas`, !overlaps(await s.box('#toggle'), canvas));
 
@@ -122,8 +135,15 @@ async function desktop(engine) {
     check(`${name}: → → ↑ give the 3 x 2 table with its grid`, await s.until(s.table3x2, 5));
     check(`${name}: the live region says 横の長さ 3 縦の長さ 2`,
           await s.until(async () => (await s.said()) === '横の長さ 3 縦の長さ 2', 5));
+    await page.evaluate(() => { window.presentedRows.length = 0; });
     await page.press('Enter');
     check(`${name}: Return runs the ball to its corner and the end prompt`, await s.until(s.ranToCorner, 15));
+    // A step moves a ball of radius 2 by 3 units: a few rows, never the frame.
+    const runRows = await page.evaluate(() => window.presentedRows.slice());
+    const small = runRows.filter((rows) => rows <= 16).length;
+    check(`${name}: the run presents only the rows it changed (${runRows.length} presents, ` +
+          `${small} of 16 rows or fewer, the largest ${Math.max(...runRows)})`,
+          runRows.length > 20 && Math.max(...runRows) < 420 && small >= 0.8 * runRows.length);
     check(`${name}: the live region says the end time and the prompt`, await s.until(async () => {
       const text = await s.said();
       return /終了時刻 \d\d:\d\d:\d\d/.test(text) && text.includes('終了しますか。（Ｙ＝１，Ｎ＝９）');

@@ -1,0 +1,50 @@
+// What a backend presents: the rows that changed since the last frame, all of
+// them at first, none of an unchanged screen.
+#include "console/ChangedRows.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using console::ChangedRows;
+
+TEST(ChangedRows, OnlyTheRowsThatChanged) {
+    constexpr int kWidth = 8, kHeight = 12;
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> touched;  // (x, y) set to a new colour
+        int first, end;
+    };
+    const Case cases[] = {
+        {"an unchanged frame presents nothing", {}, 0, 0},
+        {"one pixel, one row", {{3, 5}}, 5, 6},
+        {"the first and last row span the frame", {{0, 0}, {7, 11}}, 0, 12},
+        {"two rows apart, and the rows between", {{1, 3}, {6, 9}}, 3, 10},
+        {"the same again: nothing", {{1, 3}, {6, 9}}, 0, 0},
+    };
+    std::vector<std::uint32_t> frame(kWidth * kHeight, 0xFF000000);
+    ChangedRows rows;
+    const auto whole = rows.Update(frame.data(), kWidth, kHeight);
+    EXPECT_EQ(whole.first, 0) << "the first frame is changed whole";
+    EXPECT_EQ(whole.end, kHeight);
+    std::uint32_t colour = 0xFF000001;
+    for (const Case& c : cases) {
+        // "The same again" sets the colour the pixels already have.
+        if (std::string(c.what).find("same again") == std::string::npos) ++colour;
+        for (auto [x, y] : c.touched) frame[y * kWidth + x] = colour;
+        const auto changed = rows.Update(frame.data(), kWidth, kHeight);
+        EXPECT_EQ(changed.Empty(), c.first == c.end) << c.what;
+        if (!changed.Empty()) {
+            EXPECT_EQ(changed.first, c.first) << c.what;
+            EXPECT_EQ(changed.end, c.end) << c.what;
+        }
+    }
+    rows.Reset();
+    EXPECT_EQ(rows.Update(frame.data(), kWidth, kHeight).end, kHeight) << "after Reset, whole";
+    EXPECT_EQ(rows.Update(frame.data(), kWidth, kHeight / 2).end, kHeight / 2)
+        << "another size, whole";
+}
+
+}  // namespace
