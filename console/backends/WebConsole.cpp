@@ -33,21 +33,19 @@ EM_JS(void, web_present, (const void* pixels, int width, int first, int rows), {
 });
 
 // Sleeps for the time given, or until the page has input for the program.
+// clang-format off
 EM_ASYNC_JS(void, web_wait, (double milliseconds), {
-    await new Promise((resolve) = > {
-        const timer = setTimeout(() = >
-                                      {
-                                          Module.tamatsukiWake = null;
-                                          resolve();
-                                      },
-                                 milliseconds);
-        Module.tamatsukiWake = () = > {
+    await new Promise(function(resolve) {
+        function wake() {
             clearTimeout(timer);
             Module.tamatsukiWake = null;
             resolve();
-        };
+        }
+        const timer = setTimeout(wake, milliseconds);
+        Module.tamatsukiWake = wake;
     });
 });
+// clang-format on
 
 EM_JS(void, web_say, (const char* utf8), { Module.tamatsukiSay(UTF8ToString(utf8)); });
 EM_JS(void, web_beep, (), { Module.tamatsukiBeep(); });
