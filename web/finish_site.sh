@@ -33,13 +33,15 @@ for width in 1 2 3 4 5 6 7 8 9; do
 done
 "$table_tool" --pdf "$site/lesson/teacher-81-ja.pdf" "${every[@]}"
 
-# Every file of the site goes into the offline copy, and into the cache's name.
-files=(index.html tamatsuki.js tamatsuki.wasm tamatsuki.html manifest.webmanifest favicon.png icon-192.png icon-512.png
-       lesson/index.html lesson/pupils-ja.pdf lesson/teacher-ja.pdf lesson/teacher-81-ja.pdf
-       lesson/pupils-en.pdf lesson/teacher-en.pdf)
+# Every file of the site goes into the cache's name; the offline copy keeps
+# the program's own files from the start, the teacher's section once opened.
+program=(tamatsuki.js tamatsuki.wasm manifest.webmanifest favicon.png icon-192.png icon-512.png)
+lesson=(lesson/pupils-ja.pdf lesson/teacher-ja.pdf lesson/teacher-81-ja.pdf lesson/pupils-en.pdf lesson/teacher-en.pdf)
+files=(index.html tamatsuki.html lesson/index.html "${program[@]}" "${lesson[@]}")
 hash=$( (cd "$site" && cat "${files[@]}"; cat "$here/sw.js.in") | sha256sum | cut -c1-16)
-list=$(printf "'%s', " "${files[@]}")
-sed -e "s/@BUILD_HASH@/$hash/" -e "s|@FILES@|${list%, }|" "$here/sw.js.in" >"$site/sw.js"
+quoted() { local list; list=$(printf "'%s', " "$@"); echo "${list%, }"; }
+sed -e "s/@BUILD_HASH@/$hash/" -e "s|@PROGRAM@|$(quoted "${program[@]}")|" \
+    -e "s|@LESSON@|$(quoted "${lesson[@]}")|" "$here/sw.js.in" >"$site/sw.js"
 
 for file in index.html tamatsuki.js tamatsuki.wasm tamatsuki.html manifest.webmanifest sw.js lesson/index.html; do
   gzip -9 -n -k -f "$site/$file"

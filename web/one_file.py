@@ -27,6 +27,10 @@ def main(index_path, program_path, favicon_path, out_path):
     # No manifest or home-screen icon from a file; the favicon travels inside.
     replace('<link rel="manifest" href="manifest.webmanifest">\n', "")
     replace('<link rel="apple-touch-icon" href="icon-192.png">\n', "")
+    # The program is inside: nothing to fetch ahead.
+    replace('<!-- The program starts downloading at once, while the page is read. -->\n'
+            '<link rel="preload" href="tamatsuki.js" as="script">\n'
+            '<link rel="preload" href="tamatsuki.wasm" as="fetch" type="application/wasm" crossorigin>\n', "")
     replace('href="favicon.png"', f'href="data:image/png;base64,{favicon}"')
     replace("</script>\n</body>", "</script>\n<script>\n" + program + "\n</script>\n</body>")
     with open(out_path, "w", encoding="utf-8") as out:

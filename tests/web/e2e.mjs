@@ -176,18 +176,46 @@ async function desktop(engine) {
              link.textContent;
     });
     check(`${name}: the teacher's section is linked`, lesson === '先生用: 印刷用のワークシートと答え');
-    check(`${name}: the lesson packs are there`, (await fetchedPdfs(page)) === 5);
 
-    // Offline: the service worker has cached the files on this first visit.
+    // Offline: the service worker has cached the program's files on this first
+    // visit, once each, and none of the teacher's.
     const controlled = await s.until(() => page.evaluate(() => navigator.serviceWorker.controller !== null), 10);
     check(`${name}: the service worker controls the page`, controlled);
     check(`${name}: no error in the page`, (await pageErrors(page)).length === 0);
     for (const error of await pageErrors(page)) console.log(`# ${name} page error: ${error}`);
     await pause(500);  // the cache is filled before the worker takes control; a moment more for safety
+    const cached = () => page.evaluate(async () => {
+      const name = (await caches.keys()).find((n) => n.startsWith('tamatsuki-'));
+      if (!name) return [];
+      return (await (await caches.open(name)).keys()).map((r) => new URL(r.url).pathname);
+    });
+    const program = await cached();
+    const once = new Set(program).size === program.length;
+    check(`${name}: the offline copy holds the program's files once each, no PDF (${program.join(' ')})`,
+          once && program.includes('/') && program.includes('/tamatsuki.wasm') && !program.includes('/index.html') &&
+          !program.some((file) => file.endsWith('.pdf') || file.startsWith('/lesson')));
+    check(`${name}: the lesson packs are there`, (await fetchedPdfs(page)) === 5);
+    // The teacher opens the section, typing its address without the slash.
+    await page.goto(server.url + 'lesson');
+    check(`${name}: /lesson without its slash opens the teacher's section`,
+          await s.until(() => page.evaluate(() => location.pathname === '/lesson/' &&
+                                            document.querySelectorAll('a[href$=".pdf"]').length === 5), 10));
+    check(`${name}: opened once, the teacher's section is kept offline`,
+          await s.until(async () => (await cached()).filter((file) => file.endsWith('.pdf')).length === 5, 15));
     await server.stop();
-    await page.reload();
-    check(`${name}: offline, a reload draws the start screen`, await s.until(s.startScreen, 15));
+    await page.goto(server.url);
+    check(`${name}: offline, the page draws the start screen`, await s.until(s.startScreen, 15));
     check(`${name}: offline, the lesson packs are there`, (await fetchedPdfs(page)) === 5);
+    page.errors.length = 0;
+    await page.goto(server.url + 'lesson');
+    check(`${name}: offline, /lesson without its slash opens the teacher's section`,
+          await s.until(() => page.evaluate(() => location.pathname === '/lesson/' &&
+                                            document.querySelectorAll('a[href$=".pdf"]').length === 5), 10));
+    const icon = await page.evaluate(async () => (await fetch('../favicon.png')).ok).catch(() => false);
+    check(`${name}: offline, the teacher's page has its icon`, icon);
+    const lessonErrors = await pageErrors(page);
+    for (const error of lessonErrors) console.log(`# ${name} page error: ${error}`);
+    check(`${name}: offline, no error in the teacher's page`, lessonErrors.length === 0);
   } finally {
     await page.close();
     await server.stop().catch(() => {});
