@@ -1,7 +1,7 @@
 # Two set-up commands for a fresh Debian machine:
 #   make run    installs what is missing, builds, starts the program
 #   make test   installs what is missing, builds, runs every test
-# and, around them: make test-repeat, make bench, make web, make serve, make windows, make package, make install,
+# and, around them: make test-repeat, make bench (make bench-web), make web, make serve, make windows, make package, make install,
 # make uninstall.
 SHELL := /bin/bash
 PACKAGES := build-essential cmake pkg-config libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev \
@@ -19,6 +19,7 @@ EMSCRIPTEN_BUILD := build-emscripten
 WINDOWS_BUILD := build-windows
 WINDOWS_TESTS_BUILD := build-windows-tests
 WEB_SITE := build-web
+WEB_BENCH := build-web-bench
 JOBS := $(shell nproc)
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
                  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
@@ -36,7 +37,7 @@ define install_missing
 	fi
 endef
 
-.PHONY: deps web-deps windows build build-sanitize build-fuzz fuzz-smoke fuzz run test test-repeat bench web serve package install uninstall screenshot clean
+.PHONY: deps web-deps windows build build-sanitize build-fuzz fuzz-smoke fuzz run test test-repeat bench bench-web web serve package install uninstall screenshot clean
 
 deps:
 	$(call install_missing,$(PACKAGES))
@@ -103,12 +104,20 @@ REPEATED_TESTS := ^(web_e2e|window_tests|window_depth_16|small_screen_tests|open
 test-repeat: build web
 	ctest --test-dir $(BUILD) --output-on-failure --repeat until-fail:$(REPEAT) -R '$(REPEATED_TESTS)'
 
-bench: build windows
+bench: build windows bench-web
 	SDL_AUDIODRIVER=dummy xvfb-run -a ./$(BUILD)/bench/tamatsuki_bench
 	SDL_AUDIODRIVER=dummy xvfb-run -a ./$(BUILD)/bench/tamatsuki_window_figures ./$(BUILD)/app/tamatsuki
 	x86_64-w64-mingw32-gcc-win32 -O2 -municode -mwindows -o $(WINDOWS_BUILD)/minimal_win32.exe bench/minimal_win32.c
 	xvfb-run -a -s "-screen 0 1366x768x24" python3 bench/windows_first_picture.py ./$(BUILD)/bench/first_picture \
 	  $(WINDOWS_BUILD)/tamatsuki.exe $(WINDOWS_BUILD)/minimal_win32.exe $(WINDOWS_BUILD)/bench-wine
+
+# The page's costs in the three engines against minimal pages built here:
+# a static canvas, a ball stepped every 15 ms, an emscripten page's square.
+bench-web: web
+	mkdir -p $(WEB_BENCH)
+	cp bench/web/static.html bench/web/ball.html bench/web/minimal.html $(WEB_BENCH)/
+	$(EMSCRIPTEN_ENV) emcc -O2 -sENVIRONMENT=web bench/web/minimal.c -o $(WEB_BENCH)/minimal.js
+	xvfb-run -a node bench/web/figures.mjs $(WEB_SITE) $(WEB_BENCH)
 
 # The page in one folder, build-web/, for any static file server.
 web: web-deps build
@@ -151,4 +160,4 @@ screenshot: build
 	./$(BUILD)/app/tamatsuki-screenshot docs/run-3x2.png right right up return
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(EMSCRIPTEN_BUILD) $(WEB_SITE) $(WINDOWS_BUILD) $(WINDOWS_TESTS_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(EMSCRIPTEN_BUILD) $(WEB_SITE) $(WEB_BENCH) $(WINDOWS_BUILD) $(WINDOWS_TESTS_BUILD)

@@ -108,7 +108,7 @@ async function desktop(engine) {
     await page.goto(server.url);
     check(`${name}: the start screen shows the 1 x 1 table border and the credit line`, await s.until(s.startScreen, 15));
     check(`${name}: the live region reads the start screen`,
-          await s.until(async () => (await s.said()).includes('玉突きシミュレ－ション'), 5));
+          await s.until(async () => (await s.said()).includes('玉突きシミュレーション'), 5));
     const shown = await page.evaluate(() => !document.getElementById('keys').hidden);
     check(`${name}: the on-screen keys are hidden with a fine pointer`, !shown);
     // Each present's rows, as the program hands them to the page.
@@ -176,6 +176,10 @@ async function desktop(engine) {
              link.textContent;
     });
     check(`${name}: the teacher's section is linked`, lesson === '先生用: 印刷用のワークシートと答え');
+
+    // At 1280 x 900 the margins give way to a whole scale: 2x, crisp.
+    check(`${name}: at 1280 x 900 the canvas is shown at 2x (${canvas.width} x ${canvas.height})`,
+          Math.round(canvas.width) === 1280 && Math.round(canvas.height) === 840);
 
     // Offline: the service worker has cached the program's files on this first
     // visit, once each, and none of the teacher's.
@@ -431,7 +435,12 @@ async function chromiumOnly(engine) {
     check(`${name}: a tap on F10 shows the prompt`, await s.until(s.prompt, 5));
     await tap('1キー');
     check(`${name}: a tap on 1 ends the program`,
-          await page.evaluate(() => getComputedStyle(document.getElementById('ended')).display !== 'none'));
+          await s.until(() => page.evaluate(() => getComputedStyle(document.getElementById('ended')).display !== 'none'), 5));
+    const ended = await s.box('#ended');
+    await page.screenshot(path.join(shots, `touch-${width}x${height}-ended.png`));
+    check(`${name}: the end notice lies clear of the canvas`,
+          ended !== null && !overlaps(ended, await s.box('#screen')) && inViewport(width, height)(ended));
+    check(`${name}: the live region says the program has ended`, (await s.said()).includes('終了しました'));
     await page.close();
   }
 

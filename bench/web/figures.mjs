@@ -1,0 +1,188 @@
+// The web page's costs against minimal pages doing the same visible work,
+// measured in one run in each engine: CPU while idle at the start screen
+// (against a static canvas), CPU during a 9 x 8 fast run (against a ball
+// stepped every 15 ms), and in Chromium the time to the start screen after
+// navigation (against a minimal emscripten page) and a run's length, at 1x
+// and at 8x CPU throttling. CPU counts every process of the browser. It
+// reports; it does not fail on a noisy machine.
+//
+// usage: xvfb-run -a node figures.mjs SITE_FOLDER MINIMAL_FOLDER [ENGINE ...]
+import fs from 'node:fs';
+import path from 'node:path';
+import { ENGINES } from '../../tests/web/engines.mjs';
+import { serve } from '../../tests/web/server.mjs';
+
+const site = path.resolve(process.argv[2]);
+const minimal = path.resolve(process.argv[3]);
+const engineNames = process.argv.length > 4 ? process.argv.slice(4) : ['chromium', 'firefox', 'webkit'];
+const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+// This process's descendants: the browsers and their helpers.
+function descendants() {
+  const parent = new Map();
+  for (const name of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(name)) continue;
+    try {
+      const stat = fs.readFileSync(`/proc/${name}/stat`, 'utf8');
+      parent.set(Number(name), Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]));
+    } catch { /* gone */ }
+  }
+  const found = new Set([process.pid]);
+  for (let grew = true; grew;) {
+    grew = false;
+    for (const [pid, ppid] of parent)
+      if (!found.has(pid) && found.has(ppid)) { found.add(pid); grew = true; }
+  }
+  found.delete(process.pid);
+  return [...found];
+}
+function cpuSeconds() {
+  let ticks = 0;
+  for (const pid of descendants()) {
+    try {
+      const fields = fs.readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].split(' ');
+      ticks += Number(fields[11]) + Number(fields[12]);
+    } catch { /* gone */ }
+  }
+  return ticks / 100;
+}
+async function cpuShare(seconds, during = () => pause(seconds * 1000)) {
+  const before = cpuSeconds(), started = Date.now();
+  await during();
+  return (100 * (cpuSeconds() - before)) / ((Date.now() - started) / 1000);
+}
+
+// The program's frame, read back: colour 9 where the 1 x 1 table's border is,
+// the prompt's text where it stands.
+const pixelIs = (page, x, y, rgb) => page.evaluate(([px, py, c]) => {
+  if (!window.tamatsukiFrame) return false;
+  const d = window.tamatsukiFrame.getImageData(px, py, 1, 1).data;
+  return d[0] === c[0] && d[1] === c[1] && d[2] === c[2];
+}, [x, y, rgb]).catch(() => false);
+const startScreen = (page) => pixelIs(page, 35, 335, [0x60, 0x80, 0xff]);
+const prompt = (page) => page.evaluate(() => {
+  if (!window.tamatsukiFrame) return false;
+  const d = window.tamatsukiFrame.getImageData(360, 336, 256, 16).data;
+  for (let i = 0; i < d.length; i += 4) if (d[i] === 0xc8 && d[i + 1] === 0xc8 && d[i + 2] === 0xc8) return true;
+  return false;
+}).catch(() => false);
+async function until(condition, seconds, every = 50) {
+  const end = Date.now() + seconds * 1000;
+  while (Date.now() < end) {
+    if (await condition()) return true;
+    await pause(every);
+  }
+  return false;
+}
+
+// Where the start screen first shows, in ms after navigation: the page's own
+// clock, read when a present brings the table's border (Chromium's init script).
+const START_PROBE = `(() => {
+  let module;
+  Object.defineProperty(window, 'Module', { configurable: true, get: () => module, set: (m) => {
+    module = m;
+    const present = m.tamatsukiPresent;
+    if (!present) return;
+    m.tamatsukiPresent = (...args) => {
+      present(...args);
+      if (window.startScreenAt === undefined && window.tamatsukiFrame) {
+        const d = window.tamatsukiFrame.getImageData(35, 335, 1, 1).data;
+        if (d[0] === 0x60 && d[1] === 0x80 && d[2] === 0xff) window.startScreenAt = performance.now();
+      }
+    };
+  } });
+})();`;
+
+async function run9x8(page) {
+  await page.evaluate(() => document.getElementById('screen').focus());
+  for (const key of [...Array(8).fill('ArrowRight'), ...Array(7).fill('ArrowUp')]) {
+    await page.press(key);
+    await pause(150);
+  }
+  await pause(500);
+  let seconds = 0;
+  const share = await cpuShare(0, async () => {
+    const started = Date.now();
+    await page.press('Enter');
+    await until(() => prompt(page), 120, 100);
+    seconds = (Date.now() - started) / 1000;
+  });
+  return { seconds, share };
+}
+
+const lines = [];
+const report = (line) => { console.log(line); lines.push(line); };
+
+for (const name of engineNames) {
+  const engine = await ENGINES[name]();
+  const server = await serve(site);
+  const bench = await serve(minimal);
+  try {
+    const figures = {};
+    // Idle and the run, in the page.
+    {
+      const page = await engine.open({ width: 1280, height: 900 });
+      await page.goto(server.url);
+      await until(() => startScreen(page), 30);
+      await pause(2000);
+      figures.idle = await cpuShare(5);
+      const run = await run9x8(page);
+      figures.run = run.share;
+      figures.runSeconds = run.seconds;
+      await pause(2000);
+      figures.idlePrompt = await cpuShare(5);
+      await page.close();
+    }
+    for (const [key, file, seconds] of [['staticIdle', 'static.html', 5], ['ball', 'ball.html', 8]]) {
+      const page = await engine.open({ width: 1280, height: 900 });
+      await page.goto(bench.url + file);
+      await pause(2000);
+      figures[key] = await cpuShare(seconds);
+      await page.close();
+    }
+    report(`web ${engine.name}: idle at the start screen ${figures.idle.toFixed(1)} % of a core, at the prompt ` +
+           `${figures.idlePrompt.toFixed(1)} %, against a static canvas ${figures.staticIdle.toFixed(1)} % ` +
+           `(+${(figures.idle - figures.staticIdle).toFixed(1)} points)`);
+    report(`web ${engine.name}: a 9 x 8 fast run ${figures.run.toFixed(1)} % of a core in ${figures.runSeconds.toFixed(2)} s, ` +
+           `against a ball stepped every 15 ms ${figures.ball.toFixed(1)} % ` +
+           `(${(figures.run / Math.max(0.1, figures.ball)).toFixed(2)}x)`);
+
+    if (name === 'chromium') {
+      for (const rate of [1, 8]) {
+        const starts = { page: [], minimal: [] };
+        for (let i = 0; i < 5; i++)
+          for (const [key, url] of [['page', server.url], ['minimal', bench.url + 'minimal.html']]) {
+            const page = await engine.open({ width: 1280, height: 900 });
+            const cdp = await page.context.newCDPSession(page.page);
+            await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+            await page.context.addInitScript(START_PROBE);
+            await page.goto(url);
+            const probe = key === 'page' ? 'startScreenAt' : 'firstPicture';
+            await until(() => page.evaluate((p) => window[p] !== undefined, probe), 60);
+            starts[key].push(await page.evaluate((p) => window[p], probe));
+            await page.close();
+          }
+        const ours = median(starts.page), least = median(starts.minimal);
+        report(`web Chromium at ${rate}x CPU throttling: the start screen ${ours.toFixed(0)} ms after navigation, ` +
+               `a minimal emscripten page's square ${least.toFixed(0)} ms (${(ours / least).toFixed(2)}x; medians of 5)`);
+      }
+      const page = await engine.open({ width: 1280, height: 900 });
+      const cdp = await page.context.newCDPSession(page.page);
+      await cdp.send('Emulation.setCPUThrottlingRate', { rate: 8 });
+      await page.goto(server.url);
+      await until(() => startScreen(page), 60);
+      await pause(1000);
+      const slow = await run9x8(page);
+      report(`web Chromium at 8x CPU throttling: the 9 x 8 fast run lasts ${slow.seconds.toFixed(2)} s, ` +
+             `${figures.runSeconds.toFixed(2)} s unthrottled (${(100 * (slow.seconds / figures.runSeconds - 1)).toFixed(1)} % longer)`);
+      await page.close();
+    }
+  } catch (error) {
+    report(`web ${engine.name}: not measured (${error})`);
+  } finally {
+    await engine.close();
+    await server.stop();
+    await bench.stop();
+  }
+}
