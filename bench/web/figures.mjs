@@ -125,12 +125,13 @@ for (const name of engineNames) {
       const page = await engine.open({ width: 1280, height: 900 });
       await page.goto(server.url);
       await until(() => startScreen(page), 30);
-      await pause(2000);
+      // Past the first seconds, in which the offline copy is made once.
+      await pause(5000);
       figures.idle = await cpuShare(5);
       const run = await run9x8(page);
       figures.run = run.share;
       figures.runSeconds = run.seconds;
-      await pause(2000);
+      await pause(4000);  // the sound device rests two seconds after the last beep
       figures.idlePrompt = await cpuShare(5);
       await page.close();
     }
