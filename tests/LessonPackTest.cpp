@@ -7,11 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -484,13 +485,40 @@ std::vector<Word> WordsOf(const std::string& file, int page) {
     const std::string n = std::to_string(page);
     const std::string html = Shell("pdftotext -bbox -f " + n + " -l " + n + " '" + file + "' -");
     std::vector<Word> words;
-    const std::regex word(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-    for (auto it = std::sregex_iterator(html.begin(), html.end(), word);
-         it != std::sregex_iterator(); ++it)
-        words.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]),
-                         std::stod((*it)[4]), (*it)[5]});
+    auto number = [&](std::size_t at, const char* name) {
+        const std::size_t start = html.find(name, at);
+        return start == std::string::npos ? 0.0 : std::stod(html.substr(start + std::strlen(name)));
+    };
+    for (std::size_t at = html.find("<word "); at != std::string::npos;
+         at = html.find("<word ", at + 1)) {
+        const std::size_t open = html.find('>', at), close = html.find("</word>", at);
+        if (open == std::string::npos || close == std::string::npos) break;
+        words.push_back({number(at, "xMin=\""), number(at, "yMin=\""), number(at, "xMax=\""),
+                         number(at, "yMax=\""), html.substr(open + 1, close - open - 1)});
+    }
     return words;
+}
+
+bool IsNumber(const std::string& text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Every "W × H" of a text.
+std::set<std::pair<long, long>> SizesNamed(const std::string& text) {
+    std::set<std::pair<long, long>> sizes;
+    const std::string times = " × ";
+    for (std::size_t at = text.find(times); at != std::string::npos;
+         at = text.find(times, at + 1)) {
+        std::size_t left = at;
+        while (left > 0 && std::isdigit(static_cast<unsigned char>(text[left - 1]))) --left;
+        std::size_t right = at + times.size(), end = right;
+        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+        if (left < at && right < end)
+            sizes.insert({std::stol(text.substr(left, at - left)),
+                          std::stol(text.substr(right, end - right))});
+    }
+    return sizes;
 }
 
 }  // namespace
@@ -508,7 +536,6 @@ TEST_F(LessonPack, TheQuestionsNameTheTeachersTablesOnly) {
         {{{5, 3}, {4, 4}}, {{10, 6}}, {{5, 3}, {10, 6}}},
         {{{3, 2}, {6, 4}, {4, 3}, {5, 3}, {4, 2}, {3, 3}}, {}, {{3, 2}, {6, 4}}},
     };
-    const std::regex size(R"((\d+) × (\d+))");
     for (const Case& c : cases) {
         std::vector<TableOutcome> tables;
         for (auto [w, h] : c.chosen) tables.push_back(lesson::Describe(lesson::PathOf(w, h)));
@@ -519,10 +546,7 @@ TEST_F(LessonPack, TheQuestionsNameTheTeachersTablesOnly) {
         const std::string file = Write(Pack::Pupils, tables, Language::Japanese, "chosen.pdf");
         const std::string text = Shell("pdftotext -raw '" + file + "' -");
         SCOPED_TRACE(text.substr(0, 200));
-        std::set<std::pair<long, long>> named;
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), size);
-             it != std::sregex_iterator(); ++it)
-            named.insert({std::stol((*it)[1]), std::stol((*it)[2])});
+        const std::set<std::pair<long, long>> named = SizesNamed(text);
         for (auto [w, h] : named)
             EXPECT_TRUE(drawn.count({w, h}) || std::max(w, h) > largest)
                 << w << " × " << h << " is neither in the pack nor larger than any drawn";
@@ -558,8 +582,7 @@ TEST_F(LessonPack, TheRecordHoldsEveryTable) {
             ++recordPages;
             for (const Word& w : words)
                 rows += w.xMax < 33 * lesson::kPointsPerMillimetre &&
-                        w.yMin > 45 * lesson::kPointsPerMillimetre &&
-                        std::regex_match(w.text, std::regex(R"(\d+)"));
+                        w.yMin > 45 * lesson::kPointsPerMillimetre && IsNumber(w.text);
         }
         // With the table added where the pack has no two of one shape.
         const std::size_t expected = lesson::pages::WithSameShapePair(tables).size();
@@ -596,7 +619,7 @@ TEST_F(LessonPack, TypeIsLargeEnoughToRead) {
                 if (height < smallest) smallestWord = w.text;
                 smallest = std::min(smallest, height);
                 largest = std::max(largest, height);
-                const bool number = std::regex_match(w.text, std::regex(R"(\d+)"));
+                const bool number = IsNumber(w.text);
                 if (!teachers && height < 11.9 && !heads.count(w.text) && !number) {
                     ++small;
                     ADD_FAILURE() << "'" << w.text << "' at " << height << " pt on page " << page;

@@ -18,6 +18,14 @@ namespace {
 
 constexpr int kBase = 64;
 
+// The path of a 3 × 2 table from its bottom-left corner (sx, sy), corner to corner.
+void DrawPath(console::Canvas& canvas, int sx, int sy, int cell) {
+    const int path[][2] = {{0, 0}, {2, 2}, {3, 1}, {2, 0}, {0, 2}};
+    for (int i = 0; i + 1 < 5; ++i)
+        canvas.Line(sx + path[i][0] * cell, sy - path[i][1] * cell, sx + path[i + 1][0] * cell,
+                    sy - path[i + 1][1] * cell, 13);
+}
+
 void DrawIcon(console::Canvas& canvas) {
     constexpr int cell = 16, sx = 8, sy = 48, ex = sx + 3 * cell, ey = sy - 2 * cell;
     canvas.FilledBox(0, 0, kBase - 1, kBase - 1, 1);
@@ -25,11 +33,7 @@ void DrawIcon(console::Canvas& canvas) {
     for (int l = 2; l <= 3; ++l) canvas.BoxOutline(sx - l, sy + l, ex + l, ey - l, 9);
     for (int x = sx + cell; x < ex; x += cell) canvas.Line(x, sy, x, ey, 9);
     canvas.Line(sx, sy - cell, ex, sy - cell, 9);
-    // The path of a 3 × 2 table, corner to corner, in cell units.
-    const int path[][2] = {{0, 0}, {2, 2}, {3, 1}, {2, 0}, {0, 2}};
-    for (int i = 0; i + 1 < 5; ++i)
-        canvas.Line(sx + path[i][0] * cell, sy - path[i][1] * cell, sx + path[i + 1][0] * cell,
-                    sy - path[i + 1][1] * cell, 13);
+    DrawPath(canvas, sx, sy, cell);
     canvas.Disk(sx, sy, 2, 5);
     canvas.Disk(sx, ey, 3, 14);
 }
@@ -50,10 +54,7 @@ void DrawSmallIcon(console::Canvas& canvas, int size) {
         for (int x = sx + cell; x < ex; x += cell) canvas.Line(x, sy, x, ey, 9);
         canvas.Line(sx, sy - cell, ex, sy - cell, 9);
     }
-    const int path[][2] = {{0, 0}, {2, 2}, {3, 1}, {2, 0}, {0, 2}};
-    for (int i = 0; i + 1 < 5; ++i)
-        canvas.Line(sx + path[i][0] * cell, sy - path[i][1] * cell, sx + path[i + 1][0] * cell,
-                    sy - path[i + 1][1] * cell, 13);
+    DrawPath(canvas, sx, sy, cell);
     const int radius = size >= 32 ? 2 : 1;
     canvas.Disk(sx, sy, radius, 5);
     canvas.Disk(sx, ey, radius, 14);

@@ -122,6 +122,14 @@ def tones(wav):
     return onsets
 
 
+def exit_status(program, seconds=10):
+    """The program's exit status, or None if it is still running after the seconds."""
+    try:
+        return program.wait(timeout=seconds)
+    except subprocess.TimeoutExpired:
+        return None
+
+
 def cpu_seconds(pids):
     """User and system time of the processes, in seconds."""
     total = 0
@@ -170,10 +178,7 @@ def main(exe, prefix, mode=None):
         if mode == "--keys-alone":
             subprocess.run(["xdotool", "windowfocus", "--sync", w.id], check=False)
             w.key("alt+F4")
-            try:
-                status = program.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                status = None
+            status = exit_status(program)
             check(f"with no window manager, Alt+F4 ends the program with status 0 (gave {status})", status == 0)
             return 0 if failed == 0 else 1
 
@@ -238,10 +243,7 @@ def main(exe, prefix, mode=None):
         w.key("F10")
         check("F10 shows the end prompt", until(prompt, 5))
         w.key("1")
-        try:
-            status = program.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            status = None
+        status = exit_status(program)
         check(f"1 ends the program with status 0 (gave {status})", status == 0)
         messages = open(log).read() if os.path.exists(log) else ""
         check(f"no error in the program's log: {messages.strip()!r}", "Cannot" not in messages)
