@@ -20,6 +20,8 @@ WINDOWS_BUILD := build-windows
 WINDOWS_TESTS_BUILD := build-windows-tests
 WEB_SITE := build-web
 WEB_BENCH := build-web-bench
+# The project's one version number, from CMakeLists.txt.
+VERSION := $(shell grep -o -m1 'VERSION [0-9][0-9.]*' CMakeLists.txt | cut -d' ' -f2)
 JOBS := $(shell nproc)
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
                  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
@@ -139,7 +141,7 @@ windows: build
 	  -DCMAKE_BUILD_TYPE=Release -DTAMATSUKI_MINGW_THREADS=posix
 	cmake --build $(WINDOWS_TESTS_BUILD) -j $(JOBS)
 	tools/windows_zip.sh $(WINDOWS_BUILD)
-	tools/windows_msi.sh $(WINDOWS_BUILD) $(shell sed -n 's/^project(tamatsuki VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+	tools/windows_msi.sh $(WINDOWS_BUILD) $(VERSION)
 
 serve: web
 	python3 web/serve.py $(WEB_SITE) 8000
