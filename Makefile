@@ -21,7 +21,7 @@ WINDOWS_TESTS_BUILD := build-windows-tests
 WEB_SITE := build-web
 WEB_BENCH := build-web-bench
 # The project's one version number, from CMakeLists.txt.
-VERSION := $(shell grep -o -m1 'VERSION [0-9][0-9.]*' CMakeLists.txt | cut -d' ' -f2)
+VERSION := $(shell grep -o -m1 'tamatsuki VERSION [0-9][0-9.]*' CMakeLists.txt | cut -d' ' -f3)
 JOBS := $(shell nproc)
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
                  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
