@@ -14,25 +14,35 @@ void SetColour(cairo_t* cr, const Rgb& c) {
 
 // A text whose phrases are marked with '|' may break between them and nowhere
 // else: a word joiner (U+2060) between the characters inside a phrase, a
-// zero-width space (U+200B) at each mark. Texts without marks are left to
-// pango's own breaking.
+// zero-width space (U+200B) at each mark. A phrase too long for any line
+// (more than kLongestPhrase characters) is left to pango's own breaking, so
+// that nothing runs past its width. Texts without marks are left as they are.
+constexpr std::size_t kLongestPhrase = 30;
+
+std::size_t CharacterLength(unsigned char lead) {
+    return lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+}
+
 std::string Phrased(const std::string& text) {
     if (text.find('|') == std::string::npos) return text;
     std::string out;
-    bool phraseStart = true;
-    for (std::size_t i = 0; i < text.size();) {
-        if (text[i] == '|') {
-            out += "\u200B";
-            phraseStart = true;
-            ++i;
-            continue;
+    for (std::size_t start = 0; start <= text.size();) {
+        std::size_t end = text.find('|', start);
+        if (end == std::string::npos) end = text.size();
+        std::size_t characters = 0;
+        for (std::size_t i = start; i < end;
+             i += CharacterLength(static_cast<unsigned char>(text[i])))
+            ++characters;
+        const bool joined = characters <= kLongestPhrase;
+        for (std::size_t i = start; i < end;) {
+            const std::size_t length = CharacterLength(static_cast<unsigned char>(text[i]));
+            if (joined && i > start) out += "\u2060";
+            out.append(text, i, length);
+            i += length;
         }
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-        if (!phraseStart) out += "\u2060";
-        out.append(text, i, length);
-        phraseStart = false;
-        i += length;
+        if (end == text.size()) break;
+        out += "\u200B";
+        start = end + 1;
     }
     return out;
 }

@@ -27,10 +27,38 @@ std::string Figures(const RuleOutcome& r, Language language) {
                    std::to_string(r.squares)});
 }
 
+// A Japanese paragraph may break after its commas, stops and closing
+// brackets and at its spaces, not inside its words.
+std::string Clauses(const std::string& text) {
+    if (text.find('|') != std::string::npos) return text;
+    std::string out;
+    bool marked = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        const std::string character = text.substr(i, length);
+        if (character == " " && !out.empty()) {
+            out += " |";
+            marked = true;
+        } else {
+            out += character;
+            if (character == "、" || character == "。" || character == "）" || character == ")" ||
+                character == "」") {
+                out += '|';
+                marked = true;
+            }
+        }
+        i += length;
+    }
+    return marked ? out : text;
+}
+
 double Paragraph(cairo_t* cr, const std::string& text, double y, double size = kTeacherSize,
                  bool bold = false) {
     cairo_set_source_rgb(cr, 0, 0, 0);
-    return y + DrawText(cr, text, kMargin, y, size, Align::Left, kPageWidth - 2 * kMargin, bold) +
+    return y +
+           DrawText(cr, Clauses(text), kMargin, y, size, Align::Left, kPageWidth - 2 * kMargin,
+                    bold) +
            2.5 * kMm;
 }
 
@@ -130,8 +158,8 @@ void LessonPlan(cairo_t* cr, const std::vector<TableOutcome>& tables, Language l
             cairo_set_source_rgb(cr, 0, 0, 0);
             DrawText(cr, std::to_string(step.minutes) + (ja ? " 分" : " min"), kMargin, y,
                      kTeacherSize, Align::Left, 0, true);
-            y += DrawText(cr, step.what, kMargin + 16 * kMm, y, kTeacherSize, Align::Left,
-                          kPageWidth - 2 * kMargin - 16 * kMm) +
+            y += DrawText(cr, ja ? Clauses(step.what) : step.what, kMargin + 16 * kMm, y,
+                          kTeacherSize, Align::Left, kPageWidth - 2 * kMargin - 16 * kMm) +
                  1.5 * kMm;
         }
         y += 3 * kMm;
