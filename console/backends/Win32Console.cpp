@@ -495,15 +495,18 @@ Win32Console::Opened Win32Console::Open(const std::string& caption, int showComm
     SetWindowPos(impl->window, nullptr, placement.x - borders.left, placement.y - borders.top,
                  placement.width + borders.left + borders.right,
                  placement.height + borders.top + borders.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
-    // As the shortcut asks (最大化, 最小化), or as the program was started.
-    ShowWindow(impl->window, showCommand);
-    SetForegroundWindow(impl->window);
+    // The display's refresh before the window is shown: asking costs time
+    // that must not stand between the window and its first picture.
     DEVMODEW mode{};
     mode.dmSize = sizeof mode;
     if (EnumDisplaySettingsW(nullptr, ENUM_CURRENT_SETTINGS, &mode) && mode.dmDisplayFrequency > 1)
         impl->frameInterval = std::chrono::nanoseconds(1'000'000'000 / mode.dmDisplayFrequency);
+    HWND window = impl->window;
     opened.console.reset(new Win32Console(std::move(impl)));
+    // As the shortcut asks (最大化, 最小化), or as the program was started.
+    ShowWindow(window, showCommand);
     opened.console->Present();
+    SetForegroundWindow(window);
     // The device after the first picture, which it would delay by some 40 ms;
     // without one the title says so, and the program runs silent.
     Impl& m = *opened.console->impl_;
