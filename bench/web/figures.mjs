@@ -131,7 +131,9 @@ for (const name of engineNames) {
       const run = await run9x8(page);
       figures.run = run.share;
       figures.runSeconds = run.seconds;
-      await pause(4000);  // the sound device rests two seconds after the last beep
+      // The sound device rests two seconds after the last beep, and the browser
+      // closes its audio stream some seconds after that.
+      await pause(10000);
       figures.idlePrompt = await cpuShare(5);
       await page.close();
     }
