@@ -49,6 +49,29 @@ std::string Phrased(const std::string& text) {
 
 }  // namespace
 
+std::string Clauses(const std::string& text) {
+    if (text.find('|') != std::string::npos) return text;
+    std::string out;
+    bool marked = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = CharacterLength(static_cast<unsigned char>(text[i]));
+        const std::string character = text.substr(i, length);
+        if (character == " " && !out.empty()) {
+            out += " |";
+            marked = true;
+        } else {
+            out += character;
+            if (character == "、" || character == "。" || character == "）" || character == ")" ||
+                character == "」") {
+                out += '|';
+                marked = true;
+            }
+        }
+        i += length;
+    }
+    return marked ? out : text;
+}
+
 double DrawText(cairo_t* cr, const std::string& text, double x, double y, double size, Align align,
                 double width, bool bold) {
     PangoLayout* layout = pango_cairo_create_layout(cr);

@@ -27,6 +27,10 @@ inline constexpr Rgb kCornerColour{0.1, 0.35, 0.85};
 
 enum class Align { Left, Centre, Right };
 
+// Marks a Japanese paragraph (for DrawText's '|') to break after its commas,
+// stops and closing brackets and at its spaces, not inside its words; a text
+// already marked is left as it is.
+std::string Clauses(const std::string& text);
 // Text with its top at y; returns its height. A width above zero wraps it.
 double DrawText(cairo_t* cr, const std::string& text, double x, double y, double size,
                 Align align = Align::Left, double width = 0, bool bold = false);

@@ -41,6 +41,10 @@ void Worksheet(cairo_t* cr, const std::vector<TableOutcome>& tables,
                const std::vector<PlacedTable>& places, int page, bool answers, Language language);
 // The 9 × 9 map: blank with its legend and a box for the rule, or filled.
 void Map(cairo_t* cr, const std::vector<TableOutcome>& every, bool filled, Language language);
+// The worked example: the pack's smallest table, which the class watches on
+// the program together first (the words' box, the lesson plan).
+const TableOutcome& WorkedExample(const std::vector<TableOutcome>& tables);
+
 // The tables the last pupils' page asks about, from the pack's own: two of
 // one shape (none where the pack has no pair and no double fits), and tables
 // larger than any the pack draws.

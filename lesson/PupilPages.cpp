@@ -72,14 +72,6 @@ void Questions(cairo_t* cr, const TableOutcome& t, double left, double top, bool
     }
 }
 
-// The worked example: the pack's smallest table, which the class watches on
-// the program together first.
-const TableOutcome& Example(const std::vector<TableOutcome>& tables) {
-    return *std::min_element(tables.begin(), tables.end(), [](const auto& a, const auto& b) {
-        return a.width * a.height < b.width * b.height;
-    });
-}
-
 // The words of the lesson, once, with the worked example and how to check on
 // the program.
 void Terms(cairo_t* cr, const TableOutcome& example, double top, Language language) {
@@ -132,7 +124,7 @@ void Worksheet(cairo_t* cr, const std::vector<TableOutcome>& tables,
     const Words& w = WordsFor(language);
     const double top = Heading(cr, answers ? w.answers : w.worksheet,
                                answers ? w.answersHint : w.worksheetHint, !answers, language);
-    if (page == 0) Terms(cr, Example(tables), top, language);
+    if (page == 0) Terms(cr, WorkedExample(tables), top, language);
     for (std::size_t i = 0; i < tables.size(); ++i) {
         if (places[i].page != page) continue;
         const TableOutcome& t = tables[i];
@@ -245,6 +237,12 @@ void Map(cairo_t* cr, const std::vector<TableOutcome>& every, bool filled, Langu
     cairo_set_source_rgb(cr, 0, 0, 0);
     DrawText(cr, w.ruleInWords, kMargin, y, kBodySize, Align::Left, 0, true);
     Box(cr, kMargin, y + 7 * kMm, kPageWidth - 2 * kMargin, kContentBottom - y - 7 * kMm);
+}
+
+const TableOutcome& WorkedExample(const std::vector<TableOutcome>& tables) {
+    return *std::min_element(tables.begin(), tables.end(), [](const auto& a, const auto& b) {
+        return a.width * a.height < b.width * b.height;
+    });
 }
 
 QuestionTables ChooseQuestionTables(const std::vector<TableOutcome>& tables) {

@@ -27,32 +27,6 @@ std::string Figures(const RuleOutcome& r, Language language) {
                    std::to_string(r.squares)});
 }
 
-// A Japanese paragraph may break after its commas, stops and closing
-// brackets and at its spaces, not inside its words.
-std::string Clauses(const std::string& text) {
-    if (text.find('|') != std::string::npos) return text;
-    std::string out;
-    bool marked = false;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-        const std::string character = text.substr(i, length);
-        if (character == " " && !out.empty()) {
-            out += " |";
-            marked = true;
-        } else {
-            out += character;
-            if (character == "、" || character == "。" || character == "）" || character == ")" ||
-                character == "」") {
-                out += '|';
-                marked = true;
-            }
-        }
-        i += length;
-    }
-    return marked ? out : text;
-}
-
 double Paragraph(cairo_t* cr, const std::string& text, double y, double size = kTeacherSize,
                  bool bold = false) {
     cairo_set_source_rgb(cr, 0, 0, 0);
@@ -115,9 +89,7 @@ void LessonPlan(cairo_t* cr, const std::vector<TableOutcome>& tables, Language l
     double y = Heading(
         cr, ja ? "授業の流れ (45 分 × 2 回)" : "The lesson plan (two lessons of 45 minutes)", "",
         false, language);
-    const TableOutcome& example = *std::min_element(
-        tables.begin(), tables.end(),
-        [](const auto& a, const auto& b) { return a.width * a.height < b.width * b.height; });
+    const TableOutcome& example = WorkedExample(tables);
     const std::string shown = SizeName(example.width, example.height);
     struct Step {
         int minutes;

@@ -107,7 +107,11 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         # Raises UnicodeError for bytes that name no file here (a lone surrogate).
         os.fsencode(path)
         root = os.path.realpath(self.directory)
-        if os.path.commonpath([root, os.path.realpath(path)]) != root:
+
+        def inside(name):
+            return os.path.commonpath([root, os.path.realpath(name)]) == root
+
+        if not inside(path):
             self.send_error(404, "File not found")
             return None
         if os.path.isdir(path):
@@ -121,12 +125,12 @@ class Handler(http.server.SimpleHTTPRequestHandler):
                 return None
             path = os.path.join(path, "index.html")
             # No folder listings: a folder without its page is not found.
-            if not os.path.isfile(path) or os.path.commonpath([root, os.path.realpath(path)]) != root:
+            if not os.path.isfile(path) or not inside(path):
                 self.send_error(404, "File not found")
                 return None
         zipped = path + ".gz"
         if (accepts_gzip(self.headers.get("Accept-Encoding", "")) and os.path.isfile(zipped)
-                and os.path.commonpath([root, os.path.realpath(zipped)]) == root):
+                and inside(zipped)):
             try:
                 body = open(zipped, "rb")
             except OSError:

@@ -243,6 +243,13 @@ struct Win32Console::Impl {
         return r;
     }
 
+    // The frame around the client area, at the window's DPI (or the one given).
+    WindowBorders Borders(UINT dpi = 0) const {
+        const RECT framed = FramedSize(kFrameWidth, kFrameHeight, dpi);
+        return {-framed.top, -framed.left, framed.bottom - kFrameHeight,
+                framed.right - kFrameWidth};
+    }
+
     // The window at the largest whole scale that fits the monitor it is on
     // (its work area, windowed; the whole monitor, fullscreen). Windowed, it
     // stays near its place (near a suggested one), inside the work area.
@@ -258,9 +265,7 @@ struct Win32Console::Impl {
             return;
         }
         if (IsZoomed(window) || IsIconic(window)) return;
-        const RECT framed = FramedSize(kFrameWidth, kFrameHeight, dpi);
-        const WindowBorders borders{-framed.top, -framed.left, framed.bottom - kFrameHeight,
-                                    framed.right - kFrameWidth};
+        const WindowBorders borders = Borders(dpi);
         const RECT& work = monitor.rcWork;
         const WindowPlacement placement = ChooseStartPlacement(
             {work.left, work.top, work.right - work.left, work.bottom - work.top}, borders);
@@ -487,9 +492,7 @@ Win32Console::Opened Win32Console::Open(const std::string& caption, int showComm
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromWindow(impl->window, MONITOR_DEFAULTTOPRIMARY), &monitor);
     const RECT& work = monitor.rcWork;
-    const RECT framed = impl->FramedSize(kFrameWidth, kFrameHeight);
-    const WindowBorders borders{-framed.top, -framed.left, framed.bottom - kFrameHeight,
-                                framed.right - kFrameWidth};
+    const WindowBorders borders = impl->Borders();
     const WindowPlacement placement = ChooseStartPlacement(
         {work.left, work.top, work.right - work.left, work.bottom - work.top}, borders);
     SetWindowPos(impl->window, nullptr, placement.x - borders.left, placement.y - borders.top,
