@@ -6,17 +6,18 @@
 #include <cstdint>
 #include <vector>
 
+#include "RowSpan.h"
+
 namespace console {
 
 class ChangedRows {
   public:
-    struct Rows {
-        int first = 0, end = 0;  // [first, end)
-        bool Empty() const { return first >= end; }
-    };
+    using Rows = RowSpan;
     // Compares the frame (width × height pixels) with the last one given,
-    // remembers it, and returns the span of rows that differ.
+    // remembers it, and returns the span of rows that differ. Only the rows
+    // in `candidates` are compared: the caller knows the others are as before.
     Rows Update(const std::uint32_t* frame, int width, int height);
+    Rows Update(const std::uint32_t* frame, int width, int height, RowSpan candidates);
     void Reset() { last_.clear(); }
 
   private:

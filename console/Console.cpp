@@ -60,6 +60,14 @@ std::uint8_t ColourOf(float colour) {
 
 }  // namespace
 
+void Console::Drawn(long long top, long long bottom) {
+    screenChanged_ = true;
+    const RowSpan rows{
+        static_cast<int>(std::clamp(top, 0LL, static_cast<long long>(Canvas::kHeight))),
+        static_cast<int>(std::clamp(bottom + 1, 0LL, static_cast<long long>(Canvas::kHeight)))};
+    drawnRows_ = drawnRows_.With(rows);
+}
+
 int Console::MapX(float x) const {
     return Saturate((static_cast<double>(x) - originX_) * scaleX_);
 }
@@ -83,7 +91,7 @@ void Console::ClearScreen() {
     canvas_.Clear();
     text_.Clear();
     graphicsTexts_.clear();
-    screenChanged_ = true;
+    Drawn(0, Canvas::kHeight - 1);
 }
 
 void Console::SetColor(float colour) {
@@ -98,8 +106,9 @@ void Console::Locate(float column, float row) {
 
 void Console::Print(std::string_view text, LineEnd end) {
     Enter(Operation::Print);
+    const int row = text_.CursorRow();
     text_.Print(text, colour_, end == LineEnd::Stay);
-    screenChanged_ = true;
+    Drawn(row * 16, row * 16 + 15);
 }
 
 void Console::Line(float x1, float y1, float x2, float y2, float colour, LineKind kind, float) {
@@ -121,14 +130,15 @@ void Console::Line(float x1, float y1, float x2, float y2, float colour, LineKin
             });
             break;
     }
-    screenChanged_ = true;
+    Drawn(std::min(ay, by), std::max(ay, by));
 }
 
 void Console::Circle(float x, float y, float radius, float colour, CircleMode mode) {
     Enter(Operation::Circle);
     const std::uint8_t c = mode == CircleMode::Erase ? std::uint8_t{0} : ColourOf(colour);
-    canvas_.Disk(MapX(x), MapY(y), Saturate(radius * scaleX_), c);
-    screenChanged_ = true;
+    const int cy = MapY(y), r = Saturate(radius * scaleX_);
+    canvas_.Disk(MapX(x), cy, r, c);
+    Drawn(static_cast<long long>(cy) - std::abs(r), static_cast<long long>(cy) + std::abs(r));
 }
 
 void Console::DrawText(float x, float y, std::string_view text, float sx, float sy, float colour) {
@@ -136,7 +146,7 @@ void Console::DrawText(float x, float y, std::string_view text, float sx, float 
     const int left = MapX(x), top = MapY(y);
     const int scaleX = Saturate(std::trunc(sx)), scaleY = Saturate(std::trunc(sy));
     canvas_.Text(left, top, text, scaleX, scaleY, ColourOf(colour));
-    screenChanged_ = true;
+    Drawn(top, top + 16LL * std::abs(scaleY) - 1);
     std::erase_if(graphicsTexts_, [&](const GraphicsText& g) { return g.x == left && g.y == top; });
     int cells = 0;
     for (std::size_t pos = 0; pos < text.size();) {

@@ -29,6 +29,7 @@
 
 #include "Canvas.h"
 #include "KeyQueue.h"
+#include "RowSpan.h"
 #include "TextGrid.h"
 #include "Traps.h"
 
@@ -135,7 +136,12 @@ class Console {
     void PressFunctionKey(int key);
     // Whether the screen or the key labels changed since it was last shown.
     bool ScreenChanged() const { return screenChanged_; }
-    void MarkScreenShown() { screenChanged_ = false; }
+    // The canvas rows drawn on since then (text included); all others are as shown.
+    RowSpan DrawnRows() const { return drawnRows_; }
+    void MarkScreenShown() {
+        screenChanged_ = false;
+        drawnRows_ = {};
+    }
     // Seen before every operation's checkpoint (scripted tests).
     void SetOperationHook(std::function<void(Operation)> hook) { hook_ = std::move(hook); }
     bool KeysPending() const { return !keys_.Empty(); }
@@ -148,6 +154,8 @@ class Console {
     }
     void Service();
     void UpdateDue();
+    // Rows top to bottom, inclusive, clipped to the canvas.
+    void Drawn(long long top, long long bottom);
     int MapX(float x) const;
     int MapY(float y) const;
 
@@ -165,6 +173,7 @@ class Console {
     std::uint8_t colour_ = 7;
     double originX_ = 0, originY_ = 0, scaleX_ = 1, scaleY_ = 1;
     bool screenChanged_ = false;  // nothing to show before the program draws
+    RowSpan drawnRows_;
     std::function<void(Operation)> hook_;
 };
 

@@ -1,5 +1,6 @@
 #include "Frame.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "Font.h"
@@ -28,10 +29,18 @@ TAMATSUKI_SCALAR void ConvertRow(const std::uint8_t* source, std::uint32_t* row)
 }  // namespace
 
 void ComposeFrame(const Canvas& canvas, const TextGrid& text, std::uint32_t* out, int pitch) {
+    ComposeFrame(canvas, text, out, pitch, {0, Canvas::kHeight});
+}
+
+void ComposeFrame(const Canvas& canvas, const TextGrid& text, std::uint32_t* out, int pitch,
+                  RowSpan rows) {
+    constexpr int kCellHeight = Canvas::kHeight / TextGrid::kRows;
+    const int firstRow = std::clamp(rows.first, 0, Canvas::kHeight) / kCellHeight;
+    const int endRow = (std::clamp(rows.end, 0, Canvas::kHeight) + kCellHeight - 1) / kCellHeight;
     const std::uint8_t* pixels = canvas.Pixels();
-    for (int y = 0; y < Canvas::kHeight; ++y)
+    for (int y = firstRow * kCellHeight; y < endRow * kCellHeight; ++y)
         ConvertRow(pixels + y * Canvas::kWidth, out + y * pitch);
-    for (int r = 0; r < TextGrid::kRows; ++r) {
+    for (int r = firstRow; r < endRow; ++r) {
         for (int c = 0; c < TextGrid::kColumns; ++c) {
             const TextCell& cell = text.Cell(c, r);
             if (cell.part == CellPart::WideRight) continue;

@@ -47,4 +47,22 @@ TEST(ChangedRows, OnlyTheRowsThatChanged) {
         << "another size, whole";
 }
 
+// A backend that knows which rows were drawn on compares those alone, and a
+// change elsewhere waits for the call that names its rows.
+TEST(ChangedRows, OnlyTheCandidateRowsAreCompared) {
+    constexpr int kWidth = 5, kHeight = 12;
+    std::vector<std::uint32_t> frame(kWidth * kHeight, 0xFF000000);
+    ChangedRows rows;
+    rows.Update(frame.data(), kWidth, kHeight, {4, 6});
+    frame[2 * kWidth + 4] = frame[9 * kWidth] = 0xFFFFFFFF;
+    const auto upper = rows.Update(frame.data(), kWidth, kHeight, {0, 5});
+    EXPECT_EQ(upper.first, 2);
+    EXPECT_EQ(upper.end, 3);
+    const auto lower = rows.Update(frame.data(), kWidth, kHeight, {5, kHeight});
+    EXPECT_EQ(lower.first, 9);
+    EXPECT_EQ(lower.end, 10);
+    EXPECT_TRUE(rows.Update(frame.data(), kWidth, kHeight, {-3, 40}).Empty())
+        << "both are remembered, and a span past the frame is clipped";
+}
+
 }  // namespace
