@@ -3,10 +3,15 @@
 namespace console {
 
 std::chrono::nanoseconds Pacer::WaitAt(std::uint64_t turn, Clock::time_point now) {
-    Clock::time_point due = base_ + perTurn_ * static_cast<std::int64_t>(turn - baseTurn_);
-    if (now < due) return due - now;
-    if (now - due > kMaxLag) Start(turn, now);
+    const std::chrono::nanoseconds ahead = Ahead(turn, now);
+    if (ahead.count() > 0) return ahead;
+    if (now - Due(turn) > kMaxLag) Start(turn, now);
     return std::chrono::nanoseconds{0};
+}
+
+std::chrono::nanoseconds Pacer::Ahead(std::uint64_t turn, Clock::time_point now) const {
+    const Clock::time_point due = Due(turn);
+    return now < due ? due - now : std::chrono::nanoseconds{0};
 }
 
 }  // namespace console

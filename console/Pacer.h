@@ -25,8 +25,14 @@ class Pacer {
     }
     // How long to wait at this turn to keep to the clock; zero when behind.
     std::chrono::nanoseconds WaitAt(std::uint64_t turn, Clock::time_point now);
+    // How far the turn runs ahead of the clock; zero when behind.
+    std::chrono::nanoseconds Ahead(std::uint64_t turn, Clock::time_point now) const;
 
   private:
+    Clock::time_point Due(std::uint64_t turn) const {
+        return base_ + perTurn_ * static_cast<std::int64_t>(turn - baseTurn_);
+    }
+
     std::chrono::nanoseconds perTurn_;
     std::uint64_t baseTurn_ = 0;
     Clock::time_point base_{};

@@ -30,6 +30,9 @@ class WindowPacing {
     std::chrono::nanoseconds After(std::uint64_t turn, Pacer::Clock::time_point now, bool input,
                                    bool programFrameShown);
     std::uint64_t Interval() const { return waitedStill_ ? kStillInterval : kMovingInterval; }
+    std::chrono::nanoseconds Ahead(std::uint64_t turn, Pacer::Clock::time_point now) const {
+        return pacer_.Ahead(turn, now);
+    }
 
   private:
     Pacer pacer_;

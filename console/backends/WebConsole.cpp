@@ -32,6 +32,8 @@ EM_JS(void, web_present, (const void* pixels, int width, int first, int rows), {
     Module.tamatsukiPresent(HEAPU8.subarray(pixels, pixels + width * rows * 4), width, first, rows);
 });
 
+constexpr double kFrameMs = 15;  // a display frame, and a fast step
+
 // Sleeps for the time given, or until the page has input for the program.
 // clang-format off
 EM_ASYNC_JS(void, web_wait, (double milliseconds), {
@@ -48,7 +50,8 @@ EM_ASYNC_JS(void, web_wait, (double milliseconds), {
 // clang-format on
 
 EM_JS(void, web_say, (const char* utf8), { Module.tamatsukiSay(UTF8ToString(utf8)); });
-EM_JS(void, web_beep, (), { Module.tamatsukiBeep(); });
+// A beep `delay` seconds from now: when its turn falls due.
+EM_JS(void, web_beep, (double delay), { Module.tamatsukiBeep(delay); });
 EM_JS(void, web_ended, (), { Module.tamatsukiEnded(); });
 
 }  // namespace
@@ -79,31 +82,37 @@ void WebConsole::TakeInput() {
     }
 }
 
-// Paced as a desktop window is (WindowPacing): while the screen moves, the
-// browser gets control back in the waits and at least once a frame; on a
-// still screen the program sleeps until its clock or the next input, so that
-// an idle page costs next to nothing.
+// Paced as a desktop window is (WindowPacing), but a wait costs the page a
+// timer and the unwinding of the program's stack, so it waits only once it is
+// a display frame ahead of its clock, or a frame has passed since the browser
+// had control. A present follows a wait, so what is shown is on time; a beep
+// is played when its turn falls due. On a still screen the program sleeps
+// until its clock or the next input, so that an idle page costs next to nothing.
 void WebConsole::Periodic() {
     const std::size_t keysBefore = PendingKeys();
     pacing_.NoteScreen(ScreenChanged(), Pacer::Clock::now());
     TakeInput();
     const double now = emscripten_get_now();
     // The first frame at once; after it, one a display frame at most.
-    if (ScreenChanged() && (!framePresented_ || now - lastPresent_ >= 15)) Present();
+    if (ScreenChanged() && (!framePresented_ || now - lastPresent_ >= kFrameMs)) Present();
     const bool input = GetTraps().Ready() || PendingKeys() > keysBefore;
     const auto wait = pacing_.After(Turn(), Pacer::Clock::now(), input, programFrameShown_);
     SetPeriodicInterval(pacing_.Interval());
     const double waitMs = std::chrono::duration<double, std::milli>(wait).count();
-    if (waitMs >= 4 || now - lastYield_ >= 16) {
+    if (waitMs >= kFrameMs || now - lastYield_ >= kFrameMs) {
         web_wait(waitMs);
         lastYield_ = emscripten_get_now();
     }
 }
 
 void WebConsole::Present() {
-    ComposeFrame(GetCanvas(), GetText(), frame_.data(), Canvas::kWidth);
+    // Only what was drawn on is composed and compared again: a step costs its rows.
+    const RowSpan drawn = framePresented_ ? DrawnRows() : RowSpan{0, Canvas::kHeight};
+    ComposeFrame(GetCanvas(), GetText(), frame_.data(), Canvas::kWidth, drawn);
     DrawKeyBar(*this, frame_.data() + Canvas::kWidth * Canvas::kHeight, Canvas::kWidth);
-    const ChangedRows::Rows rows = changed_.Update(frame_.data(), kFrameWidth, kFrameHeight);
+    const RowSpan rows = changed_.Update(frame_.data(), kFrameWidth, kFrameHeight, drawn)
+                             .With(changed_.Update(frame_.data(), kFrameWidth, kFrameHeight,
+                                                   {Canvas::kHeight, kFrameHeight}));
     if (!rows.Empty()) {
         // ImageData wants the bytes R, G, B, A: swap red and blue of 0xAARRGGBB.
         const std::size_t begin = static_cast<std::size_t>(rows.first) * kFrameWidth;
@@ -122,7 +131,7 @@ void WebConsole::Present() {
 }
 
 void WebConsole::PlayBeep() {
-    web_beep();
+    web_beep(std::chrono::duration<double>(pacing_.Ahead(Turn(), Pacer::Clock::now())).count());
 }
 
 std::string WebConsole::CurrentTimeOfDay() const {
