@@ -77,19 +77,22 @@ async function until(condition, seconds, every = 50) {
 }
 
 // Where the start screen first shows, in ms after navigation: the page's own
-// clock, read when a present brings the table's border (Chromium's init script).
+// clock, read once the present that brings the table's border has drawn it
+// (Chromium's init script). The pixels are read from what the present is
+// given, not back from the canvas, which would cost the page a read-back the
+// minimal page does not pay.
 const START_PROBE = `(() => {
   let module;
   Object.defineProperty(window, 'Module', { configurable: true, get: () => module, set: (m) => {
     module = m;
     const present = m.tamatsukiPresent;
     if (!present) return;
-    m.tamatsukiPresent = (...args) => {
-      present(...args);
-      if (window.startScreenAt === undefined && window.tamatsukiFrame) {
-        const d = window.tamatsukiFrame.getImageData(35, 335, 1, 1).data;
-        if (d[0] === 0x60 && d[1] === 0x80 && d[2] === 0xff) window.startScreenAt = performance.now();
-      }
+    m.tamatsukiPresent = (pixels, width, first, rows) => {
+      present(pixels, width, first, rows);
+      if (window.startScreenAt !== undefined || 335 < first || 335 >= first + rows) return;
+      const at = ((335 - first) * width + 35) * 4;
+      if (pixels[at] === 0x60 && pixels[at + 1] === 0x80 && pixels[at + 2] === 0xff)
+        window.startScreenAt = performance.now();
     };
   } });
 })();`;
