@@ -40,7 +40,8 @@ ChangedRows::Rows ChangedRows::Update(const std::uint32_t* frame, int width, int
         while (end > first && same(end - 1)) --end;
         if (first == end) return {};
     } else {
-        last_.assign(pixels, 0);
+        last_.assign(frame, frame + pixels);
+        return {0, height};
     }
     std::copy(frame + static_cast<std::size_t>(first) * width,
               frame + static_cast<std::size_t>(end) * width,

@@ -56,7 +56,9 @@ EM_JS(void, web_ended, (), { Module.tamatsukiEnded(); });
 
 }  // namespace
 
-WebConsole::WebConsole() : frame_(kFrameWidth * kFrameHeight), rgba_(kFrameWidth * kFrameHeight) {
+WebConsole::WebConsole()
+    : frame_(new std::uint32_t[kFrameWidth * kFrameHeight]),
+      rgba_(new std::uint32_t[kFrameWidth * kFrameHeight]) {
     SetPeriodicInterval(WindowPacing::kMovingInterval);
     pacing_.Start(Turn(), Pacer::Clock::now());
 }
@@ -108,10 +110,10 @@ void WebConsole::Periodic() {
 void WebConsole::Present() {
     // Only what was drawn on is composed and compared again: a step costs its rows.
     const RowSpan drawn = framePresented_ ? DrawnRows() : RowSpan{0, Canvas::kHeight};
-    ComposeFrame(GetCanvas(), GetText(), frame_.data(), Canvas::kWidth, drawn);
-    DrawKeyBar(*this, frame_.data() + Canvas::kWidth * Canvas::kHeight, Canvas::kWidth);
-    const RowSpan rows = changed_.Update(frame_.data(), kFrameWidth, kFrameHeight, drawn)
-                             .With(changed_.Update(frame_.data(), kFrameWidth, kFrameHeight,
+    ComposeFrame(GetCanvas(), GetText(), frame_.get(), Canvas::kWidth, drawn);
+    DrawKeyBar(*this, frame_.get() + Canvas::kWidth * Canvas::kHeight, Canvas::kWidth);
+    const RowSpan rows = changed_.Update(frame_.get(), kFrameWidth, kFrameHeight, drawn)
+                             .With(changed_.Update(frame_.get(), kFrameWidth, kFrameHeight,
                                                    {Canvas::kHeight, kFrameHeight}));
     if (!rows.Empty()) {
         // ImageData wants the bytes R, G, B, A: swap red and blue of 0xAARRGGBB.
@@ -121,7 +123,7 @@ void WebConsole::Present() {
             const std::uint32_t p = frame_[i];
             rgba_[i] = (p & 0xFF00FF00u) | (p >> 16 & 0xFF) | (p & 0xFF) << 16;
         }
-        web_present(rgba_.data() + begin, kFrameWidth, rows.first, rows.end - rows.first);
+        web_present(rgba_.get() + begin, kFrameWidth, rows.first, rows.end - rows.first);
     }
     if (words_.Update(*this)) web_say(words_.NewLines().c_str());
     if (ScreenChanged() && Turn() > 0) programFrameShown_ = true;

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <vector>
+#include <memory>
 
 #include "console/ChangedRows.h"
 #include "console/Console.h"
@@ -40,7 +40,8 @@ class WebConsole : public Console {
     double lastPresent_ = 0;
     bool framePresented_ = false;
     bool programFrameShown_ = false;
-    std::vector<std::uint32_t> frame_, rgba_;
+    // Left unset at first: the first present composes all of the frame.
+    std::unique_ptr<std::uint32_t[]> frame_, rgba_;
 };
 
 }  // namespace console
