@@ -185,7 +185,9 @@ void Console::SetKeyTrap(int key, TrapMode mode) {
 
 std::string Console::ReadKey() {
     Enter(Operation::ReadKey);
-    return keys_.Pop();
+    std::string key = keys_.Pop();
+    if (key.empty()) ++emptyKeyReads_;
+    return key;
 }
 
 float Console::CodeOf(std::string_view text) {

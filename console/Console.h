@@ -145,6 +145,8 @@ class Console {
     // Seen before every operation's checkpoint (scripted tests).
     void SetOperationHook(std::function<void(Operation)> hook) { hook_ = std::move(hook); }
     bool KeysPending() const { return !keys_.Empty(); }
+    // How often ReadKey has found no key: a count that grows while the program polls for one.
+    std::uint64_t EmptyKeyReads() const { return emptyKeyReads_; }
 
   private:
     void Enter(Operation op) {
@@ -163,6 +165,7 @@ class Console {
     std::uint64_t due_ = 0;
     std::uint64_t periodicDue_ = 0;
     std::uint64_t periodicInterval_ = 1024;
+    std::uint64_t emptyKeyReads_ = 0;
 
     Canvas canvas_;
     TextGrid text_;

@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -33,6 +34,9 @@ EM_JS(void, web_present, (const void* pixels, int width, int first, int rows), {
 });
 
 constexpr double kFrameMs = 15;  // a display frame, and a fast step
+// A program that polls for a key on a still screen sleeps this long at most:
+// a key ends the sleep at once, and nothing else is waited for.
+constexpr double kKeyWaitMs = 1000;
 
 // Sleeps for the time given, or until the page has input for the program.
 // clang-format off
@@ -89,7 +93,8 @@ void WebConsole::TakeInput() {
 // a display frame ahead of its clock, or a frame has passed since the browser
 // had control. A present follows a wait, so what is shown is on time; a beep
 // is played when its turn falls due. On a still screen the program sleeps
-// until its clock or the next input, so that an idle page costs next to nothing.
+// until its clock or the next input, and while it polls for a key until the
+// key, so that an idle page costs next to nothing.
 void WebConsole::Periodic() {
     const std::size_t keysBefore = PendingKeys();
     pacing_.NoteScreen(ScreenChanged(), Pacer::Clock::now());
@@ -100,7 +105,12 @@ void WebConsole::Periodic() {
     const bool input = GetTraps().Ready() || PendingKeys() > keysBefore;
     const auto wait = pacing_.After(Turn(), Pacer::Clock::now(), input, programFrameShown_);
     SetPeriodicInterval(pacing_.Interval());
-    const double waitMs = std::chrono::duration<double, std::milli>(wait).count();
+    // Polling for a key, the program's clock is nobody's debt: the key starts it anew.
+    const bool keyWait =
+        pacing_.Interval() == WindowPacing::kStillInterval && EmptyKeyReads() != keyReadsSeen_;
+    keyReadsSeen_ = EmptyKeyReads();
+    double waitMs = std::chrono::duration<double, std::milli>(wait).count();
+    if (keyWait) waitMs = std::max(waitMs, kKeyWaitMs);
     if (waitMs >= kFrameMs || now - lastYield_ >= kFrameMs) {
         web_wait(waitMs);
         lastYield_ = emscripten_get_now();

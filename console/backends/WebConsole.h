@@ -37,6 +37,7 @@ class WebConsole : public Console {
     ScreenWords words_;
     ChangedRows changed_;
     double lastYield_ = 0;
+    std::uint64_t keyReadsSeen_ = 0;
     double lastPresent_ = 0;
     bool framePresented_ = false;
     bool programFrameShown_ = false;

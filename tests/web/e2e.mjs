@@ -119,11 +119,21 @@ async function desktop(engine) {
         window.presentedRows.push(rows);
         present(pixels, width, first, rows);
       };
+      // Each sleep of the program leaves the page its way to wake it.
+      window.programSleeps = 0;
+      let wake = Module.tamatsukiWake;
+      Object.defineProperty(Module, 'tamatsukiWake', {
+        configurable: true, get: () => wake,
+        set: (f) => { if (f) window.programSleeps++; wake = f; },
+      });
     });
     await pause(1500);
     const idlePresents = await page.evaluate(() => window.presentedRows.length);
     check(`${name}: the unchanged start screen presents nothing (${idlePresents} presents in 1.5 s)`,
           idlePresents === 0);
+    // Waiting for a key, it sleeps until the key: not ten times a second.
+    const sleeps = await page.evaluate(() => window.programSleeps);
+    check(`${name}: the program waiting for a key wakes at most 4 times in 1.5 s (${sleeps})`, sleeps <= 4);
     const canvas = await s.box('#screen');
     check(`${name}: the show-keys button lies clear of the canvas`, !overlaps(await s.box('#toggle'), canvas));
 
