@@ -60,6 +60,7 @@ class WaveBeeper {
     static constexpr std::chrono::seconds kIdleClose{5};
 
     bool Open() {
+        if (device_) return true;
         lastTry_ = lastBeep_ = Clock::now();
         WAVEFORMATEX format{};
         format.wFormatTag = WAVE_FORMAT_PCM;
@@ -196,6 +197,8 @@ struct Win32Console::Impl {
     FrameScaler scaler;
     WindowPacing pacing;
     WaveBeeper beeper;
+    bool soundProbed = false;
+    std::function<void(const std::string&)> warn;
     std::vector<Input> inputs;
     wchar_t highSurrogate = 0;
     bool closeRequested = false;
@@ -302,6 +305,18 @@ struct Win32Console::Impl {
         const std::wstring title =
             available ? caption : caption + L"（音が出ません: サウンドの装置がありません）";
         SetWindowTextW(window, title.c_str());
+    }
+
+    // A while after the program's first frame: opening the device costs some
+    // 40 ms, which must stand neither between the window and its first
+    // picture nor between the picture and the display's showing it. Without
+    // one the title says so, and the program runs silent.
+    static constexpr std::chrono::milliseconds kSoundAfterPicture{200};
+    void ProbeSound() {
+        soundProbed = true;
+        if (beeper.Open()) return;
+        ShowSoundState(false);
+        if (warn) warn("no audio device; running without sound.");
     }
 
     void Beep() {
@@ -510,13 +525,6 @@ Win32Console::Opened Win32Console::Open(const std::string& caption, int showComm
     ShowWindow(window, showCommand);
     opened.console->Present();
     SetForegroundWindow(window);
-    // The device after the first picture, which it would delay by some 40 ms;
-    // without one the title says so, and the program runs silent.
-    Impl& m = *opened.console->impl_;
-    if (!m.beeper.Open()) {
-        opened.warning = "no audio device; running without sound.";
-        m.ShowSoundState(false);
-    }
     return opened;
 }
 
@@ -526,6 +534,10 @@ Win32Console::Win32Console(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) 
 }
 
 Win32Console::~Win32Console() = default;
+
+void Win32Console::OnWarning(std::function<void(const std::string&)> sink) {
+    impl_->warn = std::move(sink);
+}
 
 int Win32Console::Run(const std::function<void(Console&)>& program) {
     try {
@@ -567,6 +579,9 @@ void Win32Console::Periodic() {
         const bool due =
             !m.programFrameShown || Pacer::Clock::now() - m.lastPresent >= m.frameInterval;
         if ((m.layoutChanged || ScreenChanged()) && due) Present();
+        if (!m.soundProbed && m.programFrameShown &&
+            Pacer::Clock::now() - m.lastPresent >= Impl::kSoundAfterPicture)
+            m.ProbeSound();
         m.beeper.RestWhenIdle();
         const bool input = GetTraps().Ready() || PendingKeys() > keysBefore;
         const auto wait = m.pacing.After(Turn(), Pacer::Clock::now(), input, m.programFrameShown);

@@ -26,6 +26,8 @@ class Win32Console : public Console {
     static Opened Open(const std::string& caption, int showCommand);
     ~Win32Console() override;
 
+    // Where a warning goes that comes once the program runs (no sound device).
+    void OnWarning(std::function<void(const std::string&)> sink);
     // Runs the program until it ends itself or the window is closed; the exit status.
     int Run(const std::function<void(Console&)>& program);
 

@@ -9,9 +9,11 @@ swallow the 1).
 
 With --keys-alone it runs with no window manager, as on Windows, where
 nothing else takes Alt+F4: the start screen, then Alt+F4 ends the program
-with status 0.
+with status 0. With --no-sound the sound device cannot be opened: the start
+screen still comes, the title then says there is no sound, the log has the
+warning, and Alt+F4 ends the program with status 0.
 
-usage: e2e.py TAMATSUKI_EXE WINE_PREFIX [--keys-alone]
+usage: e2e.py TAMATSUKI_EXE WINE_PREFIX [--keys-alone | --no-sound]
 """
 import os
 import struct
@@ -152,7 +154,10 @@ def main(exe, prefix, mode=None):
     home = tempfile.mkdtemp(prefix="tamatsuki-wine-")
     wav = os.path.join(home, "beeps.wav")
     with open(os.path.join(home, ".asoundrc"), "w") as config:
-        config.write('pcm.!default { type file; slave.pcm "null"; file "%s"; format "wav" }\n' % wav)
+        if mode == "--no-sound":
+            config.write('pcm.!default { type hw; card 99 }\nctl.!default { type hw; card 99 }\n')
+        else:
+            config.write('pcm.!default { type file; slave.pcm "null"; file "%s"; format "wav" }\n' % wav)
     log = os.path.join(home, "tamatsuki.log")
     env = dict(os.environ, WINEPREFIX=prefix, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=",
                HOME=home, TAMATSUKI_LOG=log)
@@ -175,7 +180,14 @@ def main(exe, prefix, mode=None):
         start_screen = lambda: w.is_(35, 335, 9) and w.is_(75, 375, 9) and w.any_in(464, 368, 631, 383, 7)
         check("the start screen shows the 1 x 1 table's border and the credit line", until(start_screen, 15))
         print(f"# start screen seen {time.time() - started:.1f} s after wine was started", flush=True)
-        if mode == "--keys-alone":
+        if mode == "--no-sound":
+            title = lambda: subprocess.run(["xdotool", "getwindowname", w.id], capture_output=True,
+                                           text=True).stdout
+            check("without a sound device the title says so once the start screen is up",
+                  until(lambda: "音が出ません" in title(), 5))
+            logged = lambda: os.path.exists(log) and "no audio device" in open(log, encoding="utf-8").read()
+            check("and the log has the warning", until(logged, 5))
+        if mode in ("--keys-alone", "--no-sound"):
             subprocess.run(["xdotool", "windowfocus", "--sync", w.id], check=False)
             w.key("alt+F4")
             status = exit_status(program)
