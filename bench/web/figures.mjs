@@ -114,6 +114,7 @@ async function run9x8(page) {
   return { seconds, share };
 }
 
+const signed = (value) => `${value >= 0 ? '+' : '−'}${Math.abs(value).toFixed(1)}`;
 const lines = [];
 const report = (line) => { console.log(line); lines.push(line); };
 
@@ -149,7 +150,7 @@ for (const name of engineNames) {
     }
     report(`web ${engine.name}: idle at the start screen ${figures.idle.toFixed(1)} % of a core, at the prompt ` +
            `${figures.idlePrompt.toFixed(1)} %, against a static canvas ${figures.staticIdle.toFixed(1)} % ` +
-           `(+${(figures.idle - figures.staticIdle).toFixed(1)} points)`);
+           `(${signed(figures.idle - figures.staticIdle)} points)`);
     report(`web ${engine.name}: a 9 x 8 fast run ${figures.run.toFixed(1)} % of a core in ${figures.runSeconds.toFixed(2)} s, ` +
            `against a ball stepped every 15 ms ${figures.ball.toFixed(1)} % ` +
            `(${(figures.run / Math.max(0.1, figures.ball)).toFixed(2)}x)`);
