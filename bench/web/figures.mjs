@@ -1,9 +1,9 @@
 // The web page's costs against minimal pages doing the same visible work,
 // measured in one run in each engine: CPU while idle at the start screen
 // (against a static canvas), CPU during a 9 x 8 fast run (against a ball
-// stepped every 15 ms), and in Chromium the time to the start screen after
-// navigation (against a minimal emscripten page) and a run's length, at 1x
-// and at 8x CPU throttling. CPU counts every process of the browser. It
+// stepped every 15 ms), the time to the start screen after navigation
+// (against a minimal emscripten page), and in Chromium that time and a run's
+// length at 8x CPU throttling. CPU counts every process of the browser. It
 // reports; it does not fail on a noisy machine.
 //
 // usage: xvfb-run -a node figures.mjs SITE_FOLDER MINIMAL_FOLDER [ENGINE ...]
@@ -78,7 +78,7 @@ async function until(condition, seconds, every = 50) {
 
 // Where the start screen first shows, in ms after navigation: the page's own
 // clock, read once the present that brings the table's border has drawn it
-// (Chromium's init script). The pixels are read from what the present is
+// (a script the server puts first into the page's head). The pixels are read from what the present is
 // given, not back from the canvas, which would cost the page a read-back the
 // minimal page does not pay.
 const START_PROBE = `(() => {
@@ -121,6 +121,7 @@ const report = (line) => { console.log(line); lines.push(line); };
 for (const name of engineNames) {
   const engine = await ENGINES[name]();
   const server = await serve(site);
+  const probed = await serve(site, { inject: `<script>${START_PROBE}</script>` });
   const bench = await serve(minimal);
   try {
     const figures = {};
@@ -155,25 +156,28 @@ for (const name of engineNames) {
            `against a ball stepped every 15 ms ${figures.ball.toFixed(1)} % ` +
            `(${(figures.run / Math.max(0.1, figures.ball)).toFixed(2)}x)`);
 
-    if (name === 'chromium') {
-      for (const rate of [1, 8]) {
-        const starts = { page: [], minimal: [] };
-        for (let i = 0; i < 5; i++)
-          for (const [key, url] of [['page', server.url], ['minimal', bench.url + 'minimal.html']]) {
-            const page = await engine.open({ width: 1280, height: 900 });
+    // The start in every engine; in Chromium also at 8x CPU throttling.
+    for (const rate of name === 'chromium' ? [1, 8] : [1]) {
+      const starts = { page: [], minimal: [] };
+      for (let i = 0; i < 5; i++)
+        for (const [key, url] of [['page', probed.url], ['minimal', bench.url + 'minimal.html']]) {
+          const page = await engine.open({ width: 1280, height: 900 });
+          if (rate !== 1) {
             const cdp = await page.context.newCDPSession(page.page);
             await cdp.send('Emulation.setCPUThrottlingRate', { rate });
-            await page.context.addInitScript(START_PROBE);
-            await page.goto(url);
-            const probe = key === 'page' ? 'startScreenAt' : 'firstPicture';
-            await until(() => page.evaluate((p) => window[p] !== undefined, probe), 60);
-            starts[key].push(await page.evaluate((p) => window[p], probe));
-            await page.close();
           }
-        const ours = median(starts.page), least = median(starts.minimal);
-        report(`web Chromium at ${rate}x CPU throttling: the start screen ${ours.toFixed(0)} ms after navigation, ` +
-               `a minimal emscripten page's square ${least.toFixed(0)} ms (${(ours / least).toFixed(2)}x; medians of 5)`);
-      }
+          await page.goto(url);
+          const probe = key === 'page' ? 'startScreenAt' : 'firstPicture';
+          await until(() => page.evaluate((p) => window[p] !== undefined, probe), 60);
+          starts[key].push(await page.evaluate((p) => window[p], probe));
+          await page.close();
+        }
+      const ours = median(starts.page), least = median(starts.minimal);
+      report(`web ${engine.name}${rate === 1 ? '' : ` at ${rate}x CPU throttling`}: the start screen ` +
+             `${ours.toFixed(0)} ms after navigation, a minimal emscripten page's square ${least.toFixed(0)} ms ` +
+             `(${(ours / least).toFixed(2)}x; medians of 5)`);
+    }
+    if (name === 'chromium') {
       const page = await engine.open({ width: 1280, height: 900 });
       const cdp = await page.context.newCDPSession(page.page);
       await cdp.send('Emulation.setCPUThrottlingRate', { rate: 8 });
@@ -190,6 +194,7 @@ for (const name of engineNames) {
   } finally {
     await engine.close();
     await server.stop();
+    await probed.stop();
     await bench.stop();
   }
 }

@@ -26,11 +26,12 @@ export const WATCHER = `<script>(() => {
   }
 })();</script>`;
 
-export function watched(html) {
-  return html.replace('<head>', '<head>' + WATCHER);
+export function watched(html, extra = '') {
+  return html.replace('<head>', '<head>' + WATCHER + extra);
 }
 
-export async function serve(site) {
+// inject: more markup for the head of every HTML page, after the watcher.
+export async function serve(site, { inject = '' } = {}) {
   const sockets = new Set();
   let bytesSent = 0;
   const server = http.createServer((request, response) => {
@@ -47,7 +48,7 @@ export async function serve(site) {
         response.writeHead(404).end();
         return;
       }
-      const body = html ? Buffer.from(watched(data.toString('utf8'))) : data;
+      const body = html ? Buffer.from(watched(data.toString('utf8'), inject)) : data;
       bytesSent += body.length;
       response.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] ?? 'application/octet-stream',
                                 ...(gzip ? { 'Content-Encoding': 'gzip', Vary: 'Accept-Encoding' } : {}) })
