@@ -49,7 +49,7 @@ def main(tool, program, minimal, prefix):
     ours, least = figures.get("tamatsuki.exe"), figures.get("minimal Win32 program")
     if ours and least and least[0] > 0:
         print(f"windows first picture after mapping: {ours[0] / least[0]:.2f}x the minimal program's "
-              f"(+{ours[0] - least[0]:.0f} ms)")
+              f"({ours[0] - least[0]:+.0f} ms)")
     return 0
 
 
