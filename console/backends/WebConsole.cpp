@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <chrono>
 #include <string>
-#include <vector>
 
 #include "console/ChangedRows.h"
 #include "console/Frame.h"
