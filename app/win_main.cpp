@@ -49,7 +49,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
                         MB_OK | MB_ICONERROR);
         return 1;
     }
-    if (!opened.warning.empty()) Log(opened.warning);
     opened.console->OnWarning([](const std::string& warning) { Log(warning); });
     return opened.console->Run([](console::Console& c) { simulation::Simulation(c).Entry(); });
 }

@@ -108,7 +108,7 @@ void Console::Print(std::string_view text, LineEnd end) {
     Enter(Operation::Print);
     const int row = text_.CursorRow();
     text_.Print(text, colour_, end == LineEnd::Stay);
-    Drawn(row * 16, row * 16 + 15);
+    Drawn(row * TextGrid::kCellHeight, (row + 1) * TextGrid::kCellHeight - 1);
 }
 
 void Console::Line(float x1, float y1, float x2, float y2, float colour, LineKind kind, float) {

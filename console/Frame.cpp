@@ -34,7 +34,8 @@ void ComposeFrame(const Canvas& canvas, const TextGrid& text, std::uint32_t* out
 
 void ComposeFrame(const Canvas& canvas, const TextGrid& text, std::uint32_t* out, int pitch,
                   RowSpan rows) {
-    constexpr int kCellHeight = Canvas::kHeight / TextGrid::kRows;
+    constexpr int kCellHeight = TextGrid::kCellHeight;
+    static_assert(kCellHeight * TextGrid::kRows == Canvas::kHeight);
     const int firstRow = std::clamp(rows.first, 0, Canvas::kHeight) / kCellHeight;
     const int endRow = (std::clamp(rows.end, 0, Canvas::kHeight) + kCellHeight - 1) / kCellHeight;
     const std::uint8_t* pixels = canvas.Pixels();
@@ -47,7 +48,7 @@ void ComposeFrame(const Canvas& canvas, const TextGrid& text, std::uint32_t* out
             if (cell.part == CellPart::Narrow && cell.code == ' ') continue;
             std::uint32_t colour = kPalette[cell.colour & 15];
             int width = cell.part == CellPart::WideLeft ? 2 : 1;
-            std::uint32_t* origin = out + r * 16 * pitch + c * 8;
+            std::uint32_t* origin = out + r * kCellHeight * pitch + c * 8;
             ForEachGlyphPixel(cell.code, width,
                               [&](int x, int y) { origin[y * pitch + x] = colour; });
         }

@@ -22,6 +22,7 @@ class TextGrid {
   public:
     static constexpr int kColumns = 80;
     static constexpr int kRows = 25;
+    static constexpr int kCellHeight = 16;  // canvas rows a text row covers
 
     void Clear();
     void Locate(int column, int row);

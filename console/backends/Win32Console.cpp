@@ -307,10 +307,11 @@ struct Win32Console::Impl {
         SetWindowTextW(window, title.c_str());
     }
 
-    // A while after the program's first frame: opening the device costs some
-    // 40 ms, which must stand neither between the window and its first
-    // picture nor between the picture and the display's showing it. Without
-    // one the title says so, and the program runs silent.
+    // Once the program's first frame is up and nothing has been presented for
+    // a while: opening the device costs some 40 ms, which must stand neither
+    // between the window and its first picture nor between the picture and
+    // the display's showing it. Without one the title says so, and the
+    // program runs silent.
     static constexpr std::chrono::milliseconds kSoundAfterPicture{200};
     void ProbeSound() {
         soundProbed = true;
