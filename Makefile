@@ -50,6 +50,7 @@ web-deps: deps
 	@command -v node >/dev/null || $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends nodejs
 	@command -v npm >/dev/null || $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends npm
 	cd tests/web && npm ci --no-audit --no-fund
+	cd web && npm ci --no-audit --no-fund
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DTAMATSUKI_WEB_SITE=$(CURDIR)/$(WEB_SITE)

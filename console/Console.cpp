@@ -9,6 +9,8 @@
 
 namespace console {
 
+// The page's build gives landing pads to listed functions alone (CMakeLists.txt,
+// CATCHING_FUNCTIONS): this one is listed, so that a handler's throw still updates.
 void Console::Service() {
     struct DueUpdate {
         Console& console;

@@ -23,6 +23,8 @@ void Traps::Press(int key) {
     if (Enabled(key) && handlers_[key] && pending_.size() < kMaxPending) pending_.push_back(key);
 }
 
+// Listed in CMakeLists.txt's CATCHING_FUNCTIONS, so that the page's build also
+// clears the mark when a handler throws.
 void Traps::ServiceOne() {
     assert(Ready());
     int key = pending_.front();

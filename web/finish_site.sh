@@ -33,6 +33,9 @@ for width in 1 2 3 4 5 6 7 8 9; do
 done
 "$table_tool" --pdf "$site/lesson/teacher-81-ja.pdf" "${every[@]}"
 
+# Minified after the one-file page is made from the page's readable form.
+node "$here/minify.mjs" "$site/index.html" "$site/tamatsuki.html" "$site/tamatsuki.js" "$site/lesson/index.html"
+
 # Every file of the site goes into the cache's name; the offline copy keeps
 # the program's own files from the start, the teacher's section once opened.
 program=(tamatsuki.js tamatsuki.wasm manifest.webmanifest favicon.png icon-192.png icon-512.png)

@@ -111,6 +111,8 @@ async function desktop(engine) {
           await s.until(async () => (await s.said()).includes('玉突きシミュレーション'), 5));
     const shown = await page.evaluate(() => !document.getElementById('keys').hidden);
     check(`${name}: the on-screen keys are hidden with a fine pointer`, !shown);
+    // Past the moving pace's last frames after the start screen is drawn.
+    await pause(500);
     // Each present's rows, as the program hands them to the page.
     await page.evaluate(() => {
       const present = Module.tamatsukiPresent;
@@ -169,6 +171,17 @@ async function desktop(engine) {
     await page.clickAt(canvas.left + (7 * 64 + 32) * canvas.width / 640, canvas.top + 410 * canvas.height / 420);
     check(`${name}: a click on the F8 label switches the grid in the panel`,
           await s.until(async () => (await s.panelGrid()) !== before && (await s.anyIn(448, 176, 479, 191, 4)), 5));
+    // A start over from inside a key's handler leaves the keys working.
+    const labelAt = (key) => page.clickAt(canvas.left + ((key - 1) * 64 + 32) * canvas.width / 640,
+                                          canvas.top + 410 * canvas.height / 420);
+    await labelAt(10);
+    check(`${name}: a click on the F10 label shows the prompt`, await s.until(s.prompt, 5));
+    await page.press('9');
+    check(`${name}: 9 at the F10 prompt starts over`, await s.until(s.restarted, 5));
+    const afterRestart = await s.panelGrid();
+    await labelAt(8);
+    check(`${name}: after that start over, F8 still switches the grid`,
+          await s.until(async () => (await s.panelGrid()) !== afterRestart, 5));
 
     await page.click('#toggle');
     const keysBox = await s.until(async () => (await s.box('#keys')) !== null, 3);
