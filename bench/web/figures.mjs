@@ -104,13 +104,14 @@ async function run9x8(page) {
     await pause(150);
   }
   await pause(500);
-  let seconds = 0;
-  const share = await cpuShare(0, async () => {
-    const started = Date.now();
-    await page.press('Enter');
-    await until(() => prompt(page), 120, 100);
-    seconds = (Date.now() - started) / 1000;
-  });
+  // The share is read over the run's first 10 s (it lasts 10.8 s), with no
+  // look at the page: reading its pixels back costs what the ball page never
+  // pays. The prompt is looked for after that, for the run's length.
+  const started = Date.now();
+  await page.press('Enter');
+  const share = await cpuShare(10);
+  await until(() => prompt(page), 120, 100);
+  const seconds = (Date.now() - started) / 1000;
   return { seconds, share };
 }
 

@@ -59,8 +59,10 @@ EM_JS(void, web_ended, (), { Module.tamatsukiEnded(); });
 
 }  // namespace
 
+// The browser had control just before the program began: no wait is owed yet.
 WebConsole::WebConsole()
-    : frame_(new std::uint32_t[kFrameWidth * kFrameHeight]),
+    : lastYield_(emscripten_get_now()),
+      frame_(new std::uint32_t[kFrameWidth * kFrameHeight]),
       rgba_(new std::uint32_t[kFrameWidth * kFrameHeight]) {
     SetPeriodicInterval(WindowPacing::kMovingInterval);
     pacing_.Start(Turn(), Pacer::Clock::now());

@@ -36,7 +36,7 @@ class WebConsole : public Console {
     WindowPacing pacing_;
     ScreenWords words_;
     ChangedRows changed_;
-    double lastYield_ = 0;
+    double lastYield_;  // when the browser last had control
     std::uint64_t keyReadsSeen_ = 0;
     double lastPresent_ = 0;
     bool framePresented_ = false;
