@@ -91,8 +91,9 @@ const START_PROBE = `(() => {
       present(pixels, width, first, rows);
       if (window.startScreenAt !== undefined || 335 < first || 335 >= first + rows) return;
       const at = ((335 - first) * width + 35) * 4;
-      if (pixels[at] === 0x60 && pixels[at + 1] === 0x80 && pixels[at + 2] === 0xff)
-        window.startScreenAt = performance.now();
+      if (pixels[at] !== 0x60 || pixels[at + 1] !== 0x80 || pixels[at + 2] !== 0xff) return;
+      window.startScreenAt = performance.now();
+      requestAnimationFrame(() => setTimeout(() => { window.startScreenPainted = performance.now(); }));
     };
   } });
 })();`;
@@ -159,8 +160,10 @@ for (const name of engineNames) {
 
     // The start in every engine; in Chromium also at 8x CPU throttling.
     for (const rate of name === 'chromium' ? [1, 8] : [1]) {
-      const starts = { page: [], minimal: [] };
-      for (let i = 0; i < 5; i++)
+      // Drawn, and painted: a frame later, once the browser has shown it. (WebKit
+      // draws our pixels at once but the minimal page's square only as it paints.)
+      const starts = { page: [], minimal: [], pagePainted: [], minimalPainted: [] };
+      for (let i = 0; i < 9; i++)
         for (const [key, url] of [['page', probed.url], ['minimal', bench.url + 'minimal.html']]) {
           const page = await engine.open({ width: 1280, height: 900 });
           if (rate !== 1) {
@@ -168,15 +171,19 @@ for (const name of engineNames) {
             await cdp.send('Emulation.setCPUThrottlingRate', { rate });
           }
           await page.goto(url);
-          const probe = key === 'page' ? 'startScreenAt' : 'firstPicture';
-          await until(() => page.evaluate((p) => window[p] !== undefined, probe), 60);
-          starts[key].push(await page.evaluate((p) => window[p], probe));
+          const [drawn, painted] = key === 'page' ? ['startScreenAt', 'startScreenPainted']
+                                                  : ['firstPicture', 'firstPicturePainted'];
+          await until(() => page.evaluate((p) => window[p] !== undefined, painted), 60);
+          starts[key].push(await page.evaluate((p) => window[p], drawn));
+          starts[`${key}Painted`].push(await page.evaluate((p) => window[p], painted));
           await page.close();
         }
       const ours = median(starts.page), least = median(starts.minimal);
+      const oursPainted = median(starts.pagePainted), leastPainted = median(starts.minimalPainted);
       report(`web ${engine.name}${rate === 1 ? '' : ` at ${rate}x CPU throttling`}: the start screen ` +
              `${ours.toFixed(0)} ms after navigation, a minimal emscripten page's square ${least.toFixed(0)} ms ` +
-             `(${(ours / least).toFixed(2)}x; medians of 5)`);
+             `(${(ours / least).toFixed(2)}x); painted ${oursPainted.toFixed(0)} ms against ` +
+             `${leastPainted.toFixed(0)} ms (${(oursPainted / leastPainted).toFixed(2)}x; medians of 9)`);
     }
     if (name === 'chromium') {
       const page = await engine.open({ width: 1280, height: 900 });

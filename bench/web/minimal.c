@@ -9,6 +9,7 @@ EM_JS(void, draw_square, (void), {
     context.fillStyle = '#6080ff';
     context.fillRect(35, 335, 40, 40);
     window.firstPicture = performance.now();
+    requestAnimationFrame(() => setTimeout(() => { window.firstPicturePainted = performance.now(); }));
 });
 
 int main(void) {
