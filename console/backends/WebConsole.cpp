@@ -115,17 +115,31 @@ void WebConsole::Periodic() {
     if (waitMs >= kFrameMs || now - lastYield_ >= kFrameMs) {
         web_wait(waitMs);
         lastYield_ = emscripten_get_now();
+        FinishFirstPresent();
     }
 }
 
+// The first frame is changed whole. Keeping it to compare the next one with,
+// and finding its words for screen readers, wait until the browser has had
+// control and so shown it, or until the next present.
+void WebConsole::FinishFirstPresent() {
+    if (!firstPresentUnfinished_) return;
+    firstPresentUnfinished_ = false;
+    changed_.Update(frame_.get(), kFrameWidth, kFrameHeight);
+    if (words_.Update(*this)) web_say(words_.NewLines().c_str());
+}
+
 void WebConsole::Present() {
+    FinishFirstPresent();
     // Only what was drawn on is composed and compared again: a step costs its rows.
     const RowSpan drawn = framePresented_ ? DrawnRows() : RowSpan{0, Canvas::kHeight};
     ComposeFrame(GetCanvas(), GetText(), frame_.get(), Canvas::kWidth, drawn);
     DrawKeyBar(*this, frame_.get() + Canvas::kWidth * Canvas::kHeight, Canvas::kWidth);
-    const RowSpan rows = changed_.Update(frame_.get(), kFrameWidth, kFrameHeight, drawn)
-                             .With(changed_.Update(frame_.get(), kFrameWidth, kFrameHeight,
-                                                   {Canvas::kHeight, kFrameHeight}));
+    const RowSpan rows = !framePresented_
+                             ? RowSpan{0, kFrameHeight}
+                             : changed_.Update(frame_.get(), kFrameWidth, kFrameHeight, drawn)
+                                   .With(changed_.Update(frame_.get(), kFrameWidth, kFrameHeight,
+                                                         {Canvas::kHeight, kFrameHeight}));
     if (!rows.Empty()) {
         // ImageData wants the bytes R, G, B, A: swap red and blue of 0xAARRGGBB.
         const std::size_t begin = static_cast<std::size_t>(rows.first) * kFrameWidth;
@@ -136,7 +150,10 @@ void WebConsole::Present() {
         }
         web_present(rgba_.get() + begin, kFrameWidth, rows.first, rows.end - rows.first);
     }
-    if (words_.Update(*this)) web_say(words_.NewLines().c_str());
+    if (!framePresented_)
+        firstPresentUnfinished_ = true;
+    else if (words_.Update(*this))
+        web_say(words_.NewLines().c_str());
     if (ScreenChanged() && Turn() > 0) programFrameShown_ = true;
     MarkScreenShown();
     framePresented_ = true;

@@ -32,6 +32,7 @@ class WebConsole : public Console {
   private:
     void TakeInput();
     void Present();
+    void FinishFirstPresent();
 
     WindowPacing pacing_;
     ScreenWords words_;
@@ -40,6 +41,7 @@ class WebConsole : public Console {
     std::uint64_t keyReadsSeen_ = 0;
     double lastPresent_ = 0;
     bool framePresented_ = false;
+    bool firstPresentUnfinished_ = false;
     bool programFrameShown_ = false;
     // Left unset at first: the first present composes all of the frame.
     std::unique_ptr<std::uint32_t[]> frame_, rgba_;

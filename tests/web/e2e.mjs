@@ -147,6 +147,11 @@ async function desktop(engine) {
     check(`${name}: → → ↑ give the 3 x 2 table with its grid`, await s.until(s.table3x2, 5));
     check(`${name}: the live region says 横の長さ 3 縦の長さ 2`,
           await s.until(async () => (await s.said()) === '横の長さ 3 縦の長さ 2', 5));
+    // The first presents after the start screen, too, are of the rows that changed.
+    const sizingRows = await page.evaluate(() => window.presentedRows.slice());
+    check(`${name}: sizing the table presents only the rows it changed (the largest of ` +
+          `${sizingRows.length} presents ${Math.max(...sizingRows)} rows)`,
+          sizingRows.length > 0 && Math.max(...sizingRows) < 420);
     await page.evaluate(() => { window.presentedRows.length = 0; });
     await page.press('Enter');
     check(`${name}: Return runs the ball to its corner and the end prompt`, await s.until(s.ranToCorner, 15));
