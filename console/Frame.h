@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "Canvas.h"
+#include "Palette.h"
 #include "RowSpan.h"
 #include "TextGrid.h"
 
@@ -14,6 +15,6 @@ namespace console {
 void ComposeFrame(const Canvas& canvas, const TextGrid& text, std::uint32_t* out, int pitch);
 // The same for the rows given, widened to whole text rows; the others are left as they are.
 void ComposeFrame(const Canvas& canvas, const TextGrid& text, std::uint32_t* out, int pitch,
-                  RowSpan rows);
+                  RowSpan rows, PixelOrder order = PixelOrder::Argb);
 
 }  // namespace console

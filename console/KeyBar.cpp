@@ -27,18 +27,20 @@ void DrawBarText(std::string_view text, int x, int y, std::uint32_t colour, std:
 
 }  // namespace
 
-void DrawKeyBar(const Console& console, std::uint32_t* out, int pitch) {
+void DrawKeyBar(const Console& console, std::uint32_t* out, int pitch, PixelOrder order) {
+    const std::uint32_t bar = InOrder(kBarBackground, order),
+                        slot = InOrder(kSlotBackground, order);
     for (int y = 0; y < kKeyBarHeight; ++y)
-        for (int x = 0; x < Canvas::kWidth; ++x) out[y * pitch + x] = kBarBackground;
+        for (int x = 0; x < Canvas::kWidth; ++x) out[y * pitch + x] = bar;
     for (int key = 1; key <= Console::kFunctionKeys; ++key) {
         int left = (key - 1) * kKeyBarSlot;
         for (int y = 1; y < kKeyBarHeight - 1; ++y)
-            for (int x = left + 1; x < left + kKeyBarSlot - 1; ++x)
-                out[y * pitch + x] = kSlotBackground;
+            for (int x = left + 1; x < left + kKeyBarSlot - 1; ++x) out[y * pitch + x] = slot;
         char number[4];
         int digits = std::snprintf(number, sizeof number, "F%d", key);
-        DrawBarText(number, left + 2, 2, kKeyNumber, out, pitch);
-        DrawBarText(console.KeyLabel(key), left + 4 + 8 * digits, 2, kPalette[15], out, pitch);
+        DrawBarText(number, left + 2, 2, InOrder(kKeyNumber, order), out, pitch);
+        DrawBarText(console.KeyLabel(key), left + 4 + 8 * digits, 2, InOrder(kPalette[15], order),
+                    out, pitch);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "Console.h"
+#include "Palette.h"
 
 namespace console {
 
@@ -12,7 +13,8 @@ inline constexpr int kKeyBarHeight = 20;
 inline constexpr int kKeyBarSlot = Canvas::kWidth / Console::kFunctionKeys;
 
 // Writes Canvas::kWidth × kKeyBarHeight pixels of 0xAARRGGBB; pitch in pixels.
-void DrawKeyBar(const Console& console, std::uint32_t* out, int pitch);
+void DrawKeyBar(const Console& console, std::uint32_t* out, int pitch,
+                PixelOrder order = PixelOrder::Argb);
 // The key 1 to 10 under x (bar units), 0 for none.
 int KeyAtBarX(int x);
 

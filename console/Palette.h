@@ -12,4 +12,13 @@ inline constexpr std::array<std::uint32_t, 16> kPalette = {
     0xFF707070, 0xFF6080FF, 0xFFFF6060, 0xFFFF70F0, 0xFF70FF70, 0xFF70F0F0, 0xFFFFF070, 0xFFFFFFFF,
 };
 
+// How a backend lays its pixels out: as words 0xAARRGGBB (a window's), or as
+// the bytes R, G, B, A (a web page's image data: little-endian words 0xAABBGGRR).
+enum class PixelOrder { Argb, Rgba };
+
+constexpr std::uint32_t InOrder(std::uint32_t argb, PixelOrder order) {
+    if (order == PixelOrder::Argb) return argb;
+    return (argb & 0xFF00FF00u) | (argb >> 16 & 0xFFu) | (argb & 0xFFu) << 16;
+}
+
 }  // namespace console

@@ -61,9 +61,7 @@ EM_JS(void, web_ended, (), { Module.tamatsukiEnded(); });
 
 // The browser had control just before the program began: no wait is owed yet.
 WebConsole::WebConsole()
-    : lastYield_(emscripten_get_now()),
-      frame_(new std::uint32_t[kFrameWidth * kFrameHeight]),
-      rgba_(new std::uint32_t[kFrameWidth * kFrameHeight]) {
+    : lastYield_(emscripten_get_now()), frame_(new std::uint32_t[kFrameWidth * kFrameHeight]) {
     SetPeriodicInterval(WindowPacing::kMovingInterval);
     pacing_.Start(Turn(), Pacer::Clock::now());
 }
@@ -133,22 +131,18 @@ void WebConsole::Present() {
     FinishFirstPresent();
     // Only what was drawn on is composed and compared again: a step costs its rows.
     const RowSpan drawn = framePresented_ ? DrawnRows() : RowSpan{0, Canvas::kHeight};
-    ComposeFrame(GetCanvas(), GetText(), frame_.get(), Canvas::kWidth, drawn);
-    DrawKeyBar(*this, frame_.get() + Canvas::kWidth * Canvas::kHeight, Canvas::kWidth);
+    // In the bytes image data takes, R, G, B, A: handed over as they are.
+    ComposeFrame(GetCanvas(), GetText(), frame_.get(), Canvas::kWidth, drawn, PixelOrder::Rgba);
+    DrawKeyBar(*this, frame_.get() + Canvas::kWidth * Canvas::kHeight, Canvas::kWidth,
+               PixelOrder::Rgba);
     const RowSpan rows = !framePresented_
                              ? RowSpan{0, kFrameHeight}
                              : changed_.Update(frame_.get(), kFrameWidth, kFrameHeight, drawn)
                                    .With(changed_.Update(frame_.get(), kFrameWidth, kFrameHeight,
                                                          {Canvas::kHeight, kFrameHeight}));
     if (!rows.Empty()) {
-        // ImageData wants the bytes R, G, B, A: swap red and blue of 0xAARRGGBB.
         const std::size_t begin = static_cast<std::size_t>(rows.first) * kFrameWidth;
-        const std::size_t end = static_cast<std::size_t>(rows.end) * kFrameWidth;
-        for (std::size_t i = begin; i < end; ++i) {
-            const std::uint32_t p = frame_[i];
-            rgba_[i] = (p & 0xFF00FF00u) | (p >> 16 & 0xFF) | (p & 0xFF) << 16;
-        }
-        web_present(rgba_.get() + begin, kFrameWidth, rows.first, rows.end - rows.first);
+        web_present(frame_.get() + begin, kFrameWidth, rows.first, rows.end - rows.first);
     }
     if (!framePresented_)
         firstPresentUnfinished_ = true;

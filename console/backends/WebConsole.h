@@ -44,7 +44,7 @@ class WebConsole : public Console {
     bool firstPresentUnfinished_ = false;
     bool programFrameShown_ = false;
     // Left unset at first: the first present composes all of the frame.
-    std::unique_ptr<std::uint32_t[]> frame_, rgba_;
+    std::unique_ptr<std::uint32_t[]> frame_;
 };
 
 }  // namespace console
