@@ -50,6 +50,20 @@ EM_ASYNC_JS(void, web_wait, (double milliseconds), {
         Module.tamatsukiWake = wake;
     });
 });
+// Sleeps until the browser has painted what was presented, or until the page
+// has input: a display frame, and 100 ms at most where it does not paint.
+EM_ASYNC_JS(void, web_wait_paint, (), {
+    await new Promise(function(resolve) {
+        function wake() {
+            clearTimeout(timer);
+            Module.tamatsukiWake = null;
+            resolve();
+        }
+        const timer = setTimeout(wake, 100);
+        requestAnimationFrame(function() { setTimeout(wake, 0); });
+        Module.tamatsukiWake = wake;
+    });
+});
 // clang-format on
 
 EM_JS(void, web_say, (const char* utf8), { Module.tamatsukiSay(UTF8ToString(utf8)); });
@@ -110,11 +124,16 @@ void WebConsole::Periodic() {
     keyReadsSeen_ = EmptyKeyReads();
     double waitMs = std::chrono::duration<double, std::milli>(wait).count();
     if (keyWait) waitMs = std::max(waitMs, kKeyWaitMs);
-    if (waitMs >= kFrameMs || now - lastYield_ >= kFrameMs) {
+    // The start screen is painted before the program goes on: on a slow
+    // device its running on would hold the paint back.
+    if (firstPresentUnfinished_)
+        web_wait_paint();
+    else if (waitMs >= kFrameMs || now - lastYield_ >= kFrameMs)
         web_wait(waitMs);
-        lastYield_ = emscripten_get_now();
-        FinishFirstPresent();
-    }
+    else
+        return;
+    lastYield_ = emscripten_get_now();
+    FinishFirstPresent();
 }
 
 // The first frame is changed whole. Keeping it to compare the next one with,
