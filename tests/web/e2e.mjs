@@ -322,13 +322,17 @@ async function fromFile(engine) {
       await page.goto('file://' + path.join(alone, 'tamatsuki.html'));
       check(`${name}: the one-file page runs from a file`, await s.until(s.startScreen, 15));
       await page.evaluate(() => document.getElementById('screen').focus());
-      for (const key of ['ArrowRight', 'ArrowRight', 'ArrowUp']) {
+      // Each key once the last one's redraw is over: keys that come during a
+      // redraw are dropped, and on a loaded machine a redraw can last longer.
+      for (const [key, size] of [['ArrowRight', '2 縦の長さ 1'], ['ArrowRight', '3 縦の長さ 1'], ['ArrowUp', '3 縦の長さ 2']]) {
         await page.press(key);
+        await s.until(async () => (await s.said()) === `横の長さ ${size}`, 5);
         await pause(300);
       }
       await page.press('Enter');
-      check(`${name}: from a file, → → ↑ and Return run the ball to the prompt`,
-            (await s.until(s.table3x2, 5)) && (await s.until(s.ranToCorner, 15)));
+      const ran = (await s.until(s.table3x2, 5)) && (await s.until(s.ranToCorner, 15));
+      if (!ran) await page.screenshot(path.join(shots, `${engine.name.toLowerCase()}-one-file-not-run.png`));
+      check(`${name}: from a file, → → ↑ and Return run the ball to the prompt`, ran);
       check(`${name}: from a file, the run played its six beeps`,
             await s.until(async () => (await page.evaluate(() => window.watched.beeps)) === 6, 3));
       const errors = await pageErrors(page);
