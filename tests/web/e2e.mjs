@@ -97,6 +97,19 @@ const overlaps = (a, b) => !(a.right <= b.left || a.left >= b.right || a.bottom 
 const pageErrors = async (page) =>
   [...page.errors, ...((await page.evaluate(() => window.watched && window.watched.errors)) ?? [])];
 
+// → → ↑, each key once the last one's redraw is over, as the live region
+// tells: a key that comes during a redraw is dropped, and a loaded machine
+// draws longer. `press` takes 'right' or 'up'.
+async function sizeTo3x2(s, press) {
+  for (const [key, size] of [['right', '2 縦の長さ 1'], ['right', '3 縦の長さ 1'], ['up', '3 縦の長さ 2']]) {
+    await press(key);
+    await s.until(async () => (await s.said()) === `横の長さ ${size}`, 5);
+    await pause(300);
+  }
+}
+const ARROW_KEYS = { right: 'ArrowRight', up: 'ArrowUp' };
+const ARROW_BUTTONS = { right: 'button[aria-label="右矢印キー"]', up: 'button[aria-label="上矢印キー"]' };
+
 // The served page on a desktop: keyboard, mouse, the live region, the
 // on-screen keys, and offline after the first visit.
 async function desktop(engine) {
@@ -140,10 +153,7 @@ async function desktop(engine) {
     check(`${name}: the show-keys button lies clear of the canvas`, !overlaps(await s.box('#toggle'), canvas));
 
     await page.evaluate(() => document.getElementById('screen').focus());
-    for (const key of ['ArrowRight', 'ArrowRight', 'ArrowUp']) {
-      await page.press(key);
-      await pause(300);
-    }
+    await sizeTo3x2(s, (key) => page.press(ARROW_KEYS[key]));
     check(`${name}: → → ↑ give the 3 x 2 table with its grid`, await s.until(s.table3x2, 5));
     check(`${name}: the live region says 横の長さ 3 縦の長さ 2`,
           await s.until(async () => (await s.said()) === '横の長さ 3 縦の長さ 2', 5));
@@ -273,10 +283,7 @@ async function tablet(engine) {
     const buttons = await shownButtons(page);
     check(`${name}: every key and the canvas lie inside the viewport, the canvas under no key`,
           [canvas, ...buttons].every(inViewport(768, 1024)) && buttons.every((b) => !overlaps(b, canvas)));
-    for (const label of ['右矢印キー', '右矢印キー', '上矢印キー']) {
-      await page.click(`button[aria-label="${label}"]`);
-      await pause(300);
-    }
+    await sizeTo3x2(s, (key) => page.click(ARROW_BUTTONS[key]));
     check(`${name}: the on-screen → → ↑ give the 3 x 2 table`, await s.until(s.table3x2, 5));
     await page.click('button[aria-label="リターンキー"]');
     check(`${name}: the on-screen リターン runs the ball to the prompt`, await s.until(s.ranToCorner, 15));
@@ -322,13 +329,7 @@ async function fromFile(engine) {
       await page.goto('file://' + path.join(alone, 'tamatsuki.html'));
       check(`${name}: the one-file page runs from a file`, await s.until(s.startScreen, 15));
       await page.evaluate(() => document.getElementById('screen').focus());
-      // Each key once the last one's redraw is over: keys that come during a
-      // redraw are dropped, and on a loaded machine a redraw can last longer.
-      for (const [key, size] of [['ArrowRight', '2 縦の長さ 1'], ['ArrowRight', '3 縦の長さ 1'], ['ArrowUp', '3 縦の長さ 2']]) {
-        await page.press(key);
-        await s.until(async () => (await s.said()) === `横の長さ ${size}`, 5);
-        await pause(300);
-      }
+      await sizeTo3x2(s, (key) => page.press(ARROW_KEYS[key]));
       await page.press('Enter');
       const ran = (await s.until(s.table3x2, 5)) && (await s.until(s.ranToCorner, 15));
       if (!ran) await page.screenshot(path.join(shots, `${engine.name.toLowerCase()}-one-file-not-run.png`));
@@ -452,9 +453,7 @@ async function chromiumOnly(engine) {
       await page.click(`button[aria-label="${label}"]`);
       await pause(300);
     };
-    await tap('右矢印キー');
-    await tap('右矢印キー');
-    await tap('上矢印キー');
+    await sizeTo3x2(s, (key) => page.click(ARROW_BUTTONS[key]));
     check(`${name}: taps on → → ↑ give the 3 x 2 table`, await s.until(s.table3x2, 5));
     await tap('リターンキー');
     check(`${name}: a tap on リターン runs the ball to the end prompt`, await s.until(s.ranToCorner, 15));
