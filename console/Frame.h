@@ -11,7 +11,8 @@
 
 namespace console {
 
-// Writes Canvas::kWidth × Canvas::kHeight pixels of 0xAARRGGBB; pitch in pixels.
+// Writes Canvas::kWidth × Canvas::kHeight pixels of 0xAARRGGBB (or in the order
+// given); pitch in pixels.
 void ComposeFrame(const Canvas& canvas, const TextGrid& text, std::uint32_t* out, int pitch);
 // The same for the rows given, widened to whole text rows; the others are left as they are.
 void ComposeFrame(const Canvas& canvas, const TextGrid& text, std::uint32_t* out, int pitch,

@@ -12,7 +12,8 @@ namespace console {
 inline constexpr int kKeyBarHeight = 20;
 inline constexpr int kKeyBarSlot = Canvas::kWidth / Console::kFunctionKeys;
 
-// Writes Canvas::kWidth × kKeyBarHeight pixels of 0xAARRGGBB; pitch in pixels.
+// Writes Canvas::kWidth × kKeyBarHeight pixels of 0xAARRGGBB (or in the order
+// given); pitch in pixels.
 void DrawKeyBar(const Console& console, std::uint32_t* out, int pitch,
                 PixelOrder order = PixelOrder::Argb);
 // The key 1 to 10 under x (bar units), 0 for none.
