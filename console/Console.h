@@ -127,9 +127,14 @@ class Console {
     virtual std::string CurrentTimeOfDay() const = 0;
 
     // The turn at which Periodic runs next (a Periodic that sets none runs
-    // again after the default interval).
+    // again after the interval).
     void SetPeriodicDue(std::uint64_t turn);
-    void SetPeriodicInterval(std::uint64_t turns) { periodicInterval_ = turns; }
+    // Counts from this turn: an interval chosen inside Periodic must not wait
+    // out the one it replaces.
+    void SetPeriodicInterval(std::uint64_t turns) {
+        periodicInterval_ = turns;
+        SetPeriodicDue(turn_ + turns);
+    }
     void QueueKey(std::string key) { keys_.Push(std::move(key)); }
     // What the keyboard typed, as UTF-8: one key a code page 932 character.
     void QueueTypedText(std::string_view utf8);

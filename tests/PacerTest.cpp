@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "console/Console.h"
+
 namespace {
 
 using console::Pacer;
@@ -28,3 +33,47 @@ TEST(Pacer, StartsAnewWhenFarBehind) {
 }
 
 }  // namespace
+
+// A console whose periodic work chooses the next interval from a list.
+class IntervalConsole : public console::Console {
+  public:
+    explicit IntervalConsole(std::vector<std::uint64_t> intervals)
+        : intervals_(std::move(intervals)) {
+        SetPeriodicInterval(intervals_.front());
+    }
+    std::vector<std::uint64_t> calls;
+
+  protected:
+    void Periodic() override {
+        calls.push_back(Turn());
+        SetPeriodicInterval(intervals_[std::min(calls.size(), intervals_.size() - 1)]);
+    }
+    void PlayBeep() override {}
+    std::string CurrentTimeOfDay() const override { return "12:00:00"; }
+
+  private:
+    std::vector<std::uint64_t> intervals_;
+};
+
+TEST(PeriodicWork, ComesAfterTheIntervalChosenLastNotTheOneBefore) {
+    struct Case {
+        const char* what;
+        std::vector<std::uint64_t> intervals;
+    };
+    const Case cases[] = {
+        {"still, then moving", {1024, 65536, 1024, 1024}},
+        {"moving, then still", {1024, 1024, 65536, 65536}},
+        {"alternating", {1024, 65536, 1024, 65536, 1024}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        IntervalConsole con(c.intervals);
+        for (int turn = 0; turn < 300'000; ++turn) con.TrapCheckpoint();
+        ASSERT_GE(con.calls.size(), c.intervals.size());
+        std::uint64_t expected = c.intervals[0];
+        for (std::size_t i = 0; i < c.intervals.size(); ++i) {
+            EXPECT_EQ(con.calls[i], expected) << "call " << i;
+            expected += c.intervals[std::min(i + 1, c.intervals.size() - 1)];
+        }
+    }
+}
