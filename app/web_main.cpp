@@ -6,6 +6,5 @@
 
 int main() {
     auto con = std::make_unique<console::WebConsole>();
-    con->Run([](console::Console& c) { simulation::Simulation(c).Entry(); });
-    return 0;
+    return con->Run([](console::Console& c) { simulation::Simulation(c).Entry(); });
 }

@@ -15,10 +15,10 @@ using console::HeadlessConsole;
 std::uint64_t RunTable(int yoko, int tate, bool slow) {
     HeadlessConsole con;
     simulation::Simulation sim(con);
-    for (int i = 1; i < yoko; ++i) con.WhenIdle(HeadlessConsole::Key(console::keys::kRight));
-    for (int i = 1; i < tate; ++i) con.WhenIdle(HeadlessConsole::Key(console::keys::kUp));
-    if (slow) con.WhenIdle(HeadlessConsole::FunctionKey(7));
-    con.WhenIdle(HeadlessConsole::Key(console::keys::kReturn));
+    for (int i = 1; i < yoko; ++i) con.WhenIdle(console::Input::Key(console::keys::kRight));
+    for (int i = 1; i < tate; ++i) con.WhenIdle(console::Input::Key(console::keys::kUp));
+    if (slow) con.WhenIdle(console::Input::FunctionKey(7));
+    con.WhenIdle(console::Input::Key(console::keys::kReturn));
     con.Run([&](console::Console&) { sim.Entry(); });
     return con.Turn();
 }
@@ -51,8 +51,8 @@ void BM_TurnOfTheBallRun(benchmark::State& state) {
     for (auto _ : state) {
         HeadlessConsole con;
         simulation::Simulation sim(con);
-        for (int i = 1; i < 9; ++i) con.WhenIdle(HeadlessConsole::Key(console::keys::kUp));
-        con.WhenIdle(HeadlessConsole::Key(console::keys::kReturn));
+        for (int i = 1; i < 9; ++i) con.WhenIdle(console::Input::Key(console::keys::kUp));
+        con.WhenIdle(console::Input::Key(console::keys::kReturn));
         std::uint64_t firstTurn = 0, lastTurn = 0;
         std::chrono::steady_clock::time_point first, last;
         con.SetObserver([&](console::Operation op) {
@@ -80,9 +80,9 @@ void BM_RedrawNineByNine(benchmark::State& state) {
     for (auto _ : state) {
         HeadlessConsole con;
         simulation::Simulation sim(con);
-        for (int i = 0; i < 8; ++i) con.WhenIdle(HeadlessConsole::Key(console::keys::kRight));
-        for (int i = 0; i < 8; ++i) con.WhenIdle(HeadlessConsole::Key(console::keys::kUp));
-        con.WhenIdle(HeadlessConsole::Key(console::keys::kRight));
+        for (int i = 0; i < 8; ++i) con.WhenIdle(console::Input::Key(console::keys::kRight));
+        for (int i = 0; i < 8; ++i) con.WhenIdle(console::Input::Key(console::keys::kUp));
+        con.WhenIdle(console::Input::Key(console::keys::kRight));
         int idles = 0;
         std::chrono::steady_clock::time_point start;
         con.SetIdleObserver([&] {

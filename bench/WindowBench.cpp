@@ -4,12 +4,12 @@
 
 #include <chrono>
 
-#include "console/backends/WindowConsole.h"
+#include "console/backends/SdlConsole.h"
 
 namespace {
 
-std::unique_ptr<console::WindowConsole> OpenWindow(benchmark::State& state) {
-    auto opened = console::WindowConsole::Open("bench");
+std::unique_ptr<console::SdlConsole> OpenWindow(benchmark::State& state) {
+    auto opened = console::SdlConsole::Open("bench");
     if (!opened.console) state.SkipWithError(opened.error.c_str());
     return std::move(opened.console);
 }

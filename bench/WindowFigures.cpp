@@ -23,7 +23,7 @@
 #include <unistd.h>
 
 #include "console/Cp932.h"
-#include "console/backends/WindowConsole.h"
+#include "console/backends/SdlConsole.h"
 #include "simulation/Simulation.h"
 
 // Last: Xlib defines names such as None and Status as macros.
@@ -73,7 +73,7 @@ Stats Summarise(std::vector<double> values) {
 // program's own thread.
 class Script {
   public:
-    explicit Script(console::WindowConsole& window) : window_(window) {}
+    explicit Script(console::SdlConsole& window) : window_(window) {}
 
     void OnOperation(Operation op) {
         if (op == Operation::Circle && running_) stepTimes_.push_back(Clock::now());
@@ -269,7 +269,7 @@ class Script {
         std::thread thread_;
     };
 
-    console::WindowConsole& window_;
+    console::SdlConsole& window_;
     Phase phase_ = Phase::SizingWait;
     std::uint64_t reads_ = 0;
     bool waiting_ = false, settled_ = false;
@@ -395,7 +395,7 @@ int main(int argc, char** argv) {
             if (double ms = StartScreenSeenFromOutside(argv[1]); ms >= 0)
                 startScreenMs.push_back(ms);
     const auto start = Clock::now();
-    auto opened = console::WindowConsole::Open("玉突きシミュレーション");
+    auto opened = console::SdlConsole::Open("玉突きシミュレーション");
     if (!opened.console) {
         std::fprintf(stderr, "tamatsuki_window_figures: %s\n", opened.error.c_str());
         return 1;

@@ -41,6 +41,20 @@ void Console::QueueTypedText(std::string_view utf8) {
     }
 }
 
+void Console::Give(const Input& input) {
+    switch (input.kind) {
+        case Input::Kind::Key:
+            QueueKey(input.text);
+            break;
+        case Input::Kind::Typed:
+            QueueTypedText(input.text);
+            break;
+        case Input::Kind::FunctionKey:
+            PressFunctionKey(input.functionKey);
+            break;
+    }
+}
+
 void Console::PressFunctionKey(int key) {
     traps_.Press(key);
     UpdateDue();

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "Canvas.h"
+#include "Input.h"
 #include "KeyQueue.h"
 #include "RowSpan.h"
 #include "TextGrid.h"
@@ -135,6 +136,7 @@ class Console {
         periodicInterval_ = turns;
         SetPeriodicDue(turn_ + turns);
     }
+    void Give(const Input& input);
     void QueueKey(std::string key) { keys_.Push(std::move(key)); }
     // What the keyboard typed, as UTF-8: one key a code page 932 character.
     void QueueTypedText(std::string_view utf8);
@@ -149,7 +151,6 @@ class Console {
     }
     // Seen before every operation's checkpoint (scripted tests).
     void SetOperationHook(std::function<void(Operation)> hook) { hook_ = std::move(hook); }
-    bool KeysPending() const { return !keys_.Empty(); }
     // How often ReadKey has found no key: a count that grows while the program polls for one.
     std::uint64_t EmptyKeyReads() const { return emptyKeyReads_; }
 

@@ -29,13 +29,4 @@ class KeyQueue {
     std::deque<std::string> keys_;
 };
 
-// Key texts of the keys that have no character of their own.
-namespace keys {
-inline const std::string kRight{'\x1c'};
-inline const std::string kLeft{'\x1d'};
-inline const std::string kUp{'\x1e'};
-inline const std::string kDown{'\x1f'};
-inline const std::string kReturn{'\r'};
-}  // namespace keys
-
 }  // namespace console

@@ -6,11 +6,10 @@
 
 namespace console {
 
-template <typename WindowConsole>
+template <typename Backend>
 struct OpenedWindow {
-    std::unique_ptr<WindowConsole> console;  // null when no window could be opened
-    std::string error;                       // one sentence, when console is null
-    std::string warning;                     // e.g. no audio device; the program runs on
+    std::unique_ptr<Backend> console;  // null when no window could be opened
+    std::string error;                 // one sentence, when console is null
 };
 
 }  // namespace console

@@ -11,9 +11,9 @@ TablePath SimulatedPath(int width, int height) {
     using console::HeadlessConsole;
     HeadlessConsole con;
     simulation::Simulation sim(con);
-    for (int i = 1; i < width; ++i) con.WhenIdle(HeadlessConsole::Key(console::keys::kRight));
-    for (int i = 1; i < height; ++i) con.WhenIdle(HeadlessConsole::Key(console::keys::kUp));
-    con.WhenIdle(HeadlessConsole::Key(console::keys::kReturn));
+    for (int i = 1; i < width; ++i) con.WhenIdle(console::Input::Key(console::keys::kRight));
+    for (int i = 1; i < height; ++i) con.WhenIdle(console::Input::Key(console::keys::kUp));
+    con.WhenIdle(console::Input::Key(console::keys::kReturn));
     TablePath path{width, height, {}, 0};
     const auto& s = sim.State();
     con.SetObserver([&](console::Operation op) {

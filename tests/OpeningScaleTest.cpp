@@ -9,12 +9,12 @@
 #include <thread>
 
 #include "console/FrameLayout.h"
-#include "console/backends/WindowConsole.h"
+#include "console/backends/SdlConsole.h"
 
 namespace {
 
 TEST(OpeningScale, WindowAndTitleBarFitTheScreen) {
-    auto opened = console::WindowConsole::Open("opening scale");
+    auto opened = console::SdlConsole::Open("opening scale");
     ASSERT_TRUE(opened.console) << opened.error;
     auto& window = *opened.console;
     for (int i = 0; i < 50; ++i) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/Console.h"
+#include "console/LivePacing.h"
 
 namespace {
 
@@ -75,5 +76,49 @@ TEST(PeriodicWork, ComesAfterTheIntervalChosenLastNotTheOneBefore) {
             EXPECT_EQ(con.calls[i], expected) << "call " << i;
             expected += c.intervals[std::min(i + 1, c.intervals.size() - 1)];
         }
+    }
+}
+
+TEST(LivePacing, ChoosesItsIntervalAndClockFromTheScreenAndTheInput) {
+    using console::LivePacing;
+    struct Case {
+        const char* what;
+        bool still;  // the call before found the screen still
+        bool frameShown;
+        std::chrono::milliseconds sinceChange;
+        bool input;
+        std::uint64_t interval;
+        std::chrono::milliseconds wait;  // at 10,000 turns ahead of the clock
+    };
+    const Case cases[] = {
+        {"nothing is still before the first frame", false, false, 1000ms, false,
+         LivePacing::kMovingInterval, 15ms},
+        {"unchanged for 100 ms: still", false, true, 100ms, false, LivePacing::kStillInterval,
+         15ms},
+        {"changed 99 ms ago: moving", false, true, 99ms, false, LivePacing::kMovingInterval, 15ms},
+        {"input on a still screen: moving, on a clock started anew", true, true, 1000ms, true,
+         LivePacing::kMovingInterval, 0ms},
+        {"input on a moving screen: the clock stays", false, true, 10ms, true,
+         LivePacing::kMovingInterval, 15ms},
+        {"a still screen stays still without input", true, true, 1000ms, false,
+         LivePacing::kStillInterval, 15ms},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LivePacing pacing;
+        const auto start = Pacer::Clock::time_point{} + 1h;
+        pacing.Start(0, start);
+        const auto change = start + 1s, now = change + c.sinceChange;
+        if (c.still) {
+            pacing.After((change - 500ms - start) / 1500ns, change - 500ms, false, true);
+            ASSERT_EQ(pacing.Interval(), LivePacing::kStillInterval);
+        }
+        pacing.NoteScreen(true, change);
+        // The program runs 10,000 turns (15 ms) ahead of the clock at `now`.
+        const std::uint64_t turn = (now - start) / 1500ns + 10'000;
+        EXPECT_EQ(std::chrono::round<std::chrono::milliseconds>(
+                      pacing.After(turn, now, c.input, c.frameShown)),
+                  c.wait);
+        EXPECT_EQ(pacing.Interval(), c.interval);
     }
 }

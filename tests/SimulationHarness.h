@@ -19,10 +19,10 @@ using console::HeadlessConsole;
 using Outcome = HeadlessConsole::Outcome;
 
 inline HeadlessConsole::Input Key(const std::string& text) {
-    return HeadlessConsole::Key(text);
+    return console::Input::Key(text);
 }
 inline HeadlessConsole::Input PF(int key) {
-    return HeadlessConsole::FunctionKey(key);
+    return console::Input::FunctionKey(key);
 }
 inline const HeadlessConsole::Input kRight = Key(console::keys::kRight);
 inline const HeadlessConsole::Input kLeft = Key(console::keys::kLeft);

@@ -10,14 +10,14 @@
 
 #include "console/FrameLayout.h"
 #include "console/Palette.h"
-#include "console/backends/WindowConsole.h"
+#include "console/backends/SdlConsole.h"
 #include "simulation/Simulation.h"
 
 namespace {
 
 using console::Console;
 using console::Operation;
-using console::WindowConsole;
+using console::SdlConsole;
 
 void PushKey(SDL_Keycode key, Uint16 mod = KMOD_NONE) {
     SDL_Event event{};
@@ -28,7 +28,7 @@ void PushKey(SDL_Keycode key, Uint16 mod = KMOD_NONE) {
 }
 
 // A left click on the window pixel under the middle of function key's label.
-void ClickKeyLabel(const WindowConsole::Geometry& g, int key) {
+void ClickKeyLabel(const SdlConsole::Geometry& g, int key) {
     SDL_Event event{};
     event.type = SDL_MOUSEBUTTONDOWN;
     event.button.button = SDL_BUTTON_LEFT;
@@ -41,7 +41,7 @@ class SmallScreen : public ::testing::Test {
   protected:
     void SetUp() override {
         SDL_Rect screen{};
-        auto opened = WindowConsole::Open("small screen");
+        auto opened = SdlConsole::Open("small screen");
         ASSERT_TRUE(opened.console) << opened.error;
         window = std::move(opened.console);
         ASSERT_EQ(SDL_GetDisplayBounds(0, &screen), 0);
@@ -66,7 +66,7 @@ class SmallScreen : public ::testing::Test {
         }
     }
 
-    std::unique_ptr<WindowConsole> window;
+    std::unique_ptr<SdlConsole> window;
     std::unique_ptr<simulation::Simulation> simulation;
 };
 

@@ -43,7 +43,7 @@ TEST_F(TrapsTest, EnabledKeyRunsAtTheNextCheckpoint) {
     con.Run([&](Console& c) {
         BindAll(c);
         std::uint64_t pressTurn = c.Turn();
-        con.AtTurn(pressTurn + 10, HeadlessConsole::FunctionKey(8));
+        con.AtTurn(pressTurn + 10, console::Input::FunctionKey(8));
         Checkpoints(c, 20);
         ASSERT_EQ(log, std::vector<int>{8});
         EXPECT_EQ(turns[0], pressTurn + 10);
@@ -54,8 +54,8 @@ TEST_F(TrapsTest, DisabledOrUnboundKeyDoesNothing) {
     con.Run([&](Console& c) {
         BindAll(c);
         c.SetKeyTrap(9, TrapMode::Off);
-        con.AtTurn(c.Turn() + 2, HeadlessConsole::FunctionKey(9));
-        con.AtTurn(c.Turn() + 3, HeadlessConsole::FunctionKey(3));
+        con.AtTurn(c.Turn() + 2, console::Input::FunctionKey(9));
+        con.AtTurn(c.Turn() + 3, console::Input::FunctionKey(3));
         Checkpoints(c, 10);
         c.SetKeyTrap(9, TrapMode::On);
         Checkpoints(c, 10);
@@ -67,9 +67,9 @@ TEST_F(TrapsTest, PressesDuringAHandlerAreHeldAndServicedInOrder) {
     con.Run([&](Console& c) {
         BindAll(c);
         std::uint64_t t = c.Turn();
-        con.AtTurn(t + 1, HeadlessConsole::FunctionKey(10));
-        con.AtTurn(t + 3, HeadlessConsole::FunctionKey(7));  // during 10's handler
-        con.AtTurn(t + 4, HeadlessConsole::FunctionKey(9));
+        con.AtTurn(t + 1, console::Input::FunctionKey(10));
+        con.AtTurn(t + 3, console::Input::FunctionKey(7));  // during 10's handler
+        con.AtTurn(t + 4, console::Input::FunctionKey(9));
         Checkpoints(c, 40);
         EXPECT_FALSE(c.GetTraps().Running());
     });
@@ -83,8 +83,8 @@ TEST_F(TrapsTest, HandlerLeavingByUnwindingLeavesTheTrapsConsistent) {
     unwindingKey = 10;
     con.Run([&](Console& c) {
         BindAll(c);
-        con.AtTurn(c.Turn() + 1, HeadlessConsole::FunctionKey(10));
-        con.AtTurn(c.Turn() + 2, HeadlessConsole::FunctionKey(7));  // held during 10
+        con.AtTurn(c.Turn() + 1, console::Input::FunctionKey(10));
+        con.AtTurn(c.Turn() + 2, console::Input::FunctionKey(7));  // held during 10
         try {
             Checkpoints(c, 20);
             ADD_FAILURE() << "the handler's exception should unwind through the checkpoint";
@@ -92,7 +92,7 @@ TEST_F(TrapsTest, HandlerLeavingByUnwindingLeavesTheTrapsConsistent) {
         EXPECT_FALSE(c.GetTraps().Running());
         Checkpoints(c, 20);
         // A handler can run again afterwards.
-        con.AtTurn(c.Turn() + 1, HeadlessConsole::FunctionKey(8));
+        con.AtTurn(c.Turn() + 1, console::Input::FunctionKey(8));
         Checkpoints(c, 20);
     });
     EXPECT_EQ(log, (std::vector<int>{10, 7, 8}));
@@ -100,9 +100,9 @@ TEST_F(TrapsTest, HandlerLeavingByUnwindingLeavesTheTrapsConsistent) {
 
 TEST(Keys, ReadKeyNeverWaitsAndKeepsOrder) {
     HeadlessConsole con;
-    con.TypeAhead(HeadlessConsole::Key("a"));
-    con.TypeAhead(HeadlessConsole::Key("\x82\x50"));
-    con.TypeAhead(HeadlessConsole::Key(console::keys::kUp));
+    con.TypeAhead(console::Input::Key("a"));
+    con.TypeAhead(console::Input::Key("\x82\x50"));
+    con.TypeAhead(console::Input::Key(console::keys::kUp));
     std::vector<std::string> read;
     con.Run([&](Console& c) {
         for (int i = 0; i < 4; ++i) read.push_back(c.ReadKey());

@@ -5,25 +5,25 @@
 
 #include "console/Canvas.h"
 #include "console/FrameLayout.h"
-#include "console/backends/WindowConsole.h"
+#include "console/backends/SdlConsole.h"
 
 namespace {
 
-using console::WindowConsole;
+using console::SdlConsole;
 
 TEST(WindowOnA16BitDisplay, AGrownSurfaceGetsTheFrameAtItsNewLayout) {
-    auto opened = WindowConsole::Open("depth");
+    auto opened = SdlConsole::Open("depth");
     ASSERT_TRUE(opened.console) << opened.error;
-    WindowConsole& window = *opened.console;
+    SdlConsole& window = *opened.console;
     window.Line(0, 0, 0, 0, 15, console::LineKind::Line);
     window.PresentFrame();
-    const WindowConsole::Geometry before = window.WindowGeometry();
+    const SdlConsole::Geometry before = window.WindowGeometry();
     ASSERT_EQ(before.wholeScale, 1) << "the 1280 × 900 screen holds the window at 1×";
 
     window.ResizeForTest(1280, 840, /*tellLayout=*/false);
     window.Line(1, 1, 1, 1, 15, console::LineKind::Line);
     window.PresentFrame();
-    const WindowConsole::Geometry after = window.WindowGeometry();
+    const SdlConsole::Geometry after = window.WindowGeometry();
     ASSERT_EQ(after.width, 1280);
     ASSERT_EQ(after.height, 840);
     EXPECT_EQ(after.wholeScale, 2) << "laid out again for the grown surface";

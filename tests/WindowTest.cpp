@@ -1,6 +1,6 @@
 // The real window under Xvfb: it opens with the canvas shown at twice its size,
 // turns keyboard and mouse events into keys and presses, and ends on a close request.
-#include "console/backends/WindowConsole.h"
+#include "console/backends/SdlConsole.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -18,12 +18,12 @@
 namespace {
 
 using console::Console;
-using console::WindowConsole;
+using console::SdlConsole;
 
 class WindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        auto opened = WindowConsole::Open("test");
+        auto opened = SdlConsole::Open("test");
         ASSERT_TRUE(opened.console) << opened.error;
         window = std::move(opened.console);
     }
@@ -45,7 +45,7 @@ class WindowTest : public ::testing::Test {
         Push(event);
     }
 
-    std::unique_ptr<WindowConsole> window;
+    std::unique_ptr<SdlConsole> window;
 };
 
 TEST_F(WindowTest, OpensWithTheCanvasScaledByTwo) {
@@ -135,9 +135,11 @@ TEST(WindowBeep, TwoBeepsAreHeardAsTwo) {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
     {
-        auto opened = WindowConsole::Open("beep");
+        auto opened = SdlConsole::Open("beep");
         ASSERT_TRUE(opened.console) << opened.error;
-        ASSERT_TRUE(opened.warning.empty()) << opened.warning;
+        std::string warning;
+        opened.console->OnWarning([&](const std::string& sentence) { warning = sentence; });
+        ASSERT_TRUE(warning.empty()) << warning;
         opened.console->Beep();
         opened.console->Beep();
         for (int i = 0; i < 40; ++i) {  // the disk driver writes in real time
@@ -179,7 +181,7 @@ TEST(WindowBeep, TwoBeepsAreHeardAsTwo) {
 struct CloseCase {
     const char* name;
     // Whether to ask for the close at this operation; keys are pushed as the keyboard would.
-    std::function<bool(WindowConsole&, console::Operation, int& count)> closeAt;
+    std::function<bool(SdlConsole&, console::Operation, int& count)> closeAt;
 };
 void PrintTo(const CloseCase& c, std::ostream* os) {
     *os << c.name;
@@ -214,11 +216,11 @@ void PushReturnOnce(console::Operation op, int& count) {
 INSTANTIATE_TEST_SUITE_P(
     Phases, WindowClosed,
     ::testing::Values(CloseCase{"WhileTheSizingLoopWaits",
-                                [](WindowConsole&, console::Operation op, int& count) {
+                                [](SdlConsole&, console::Operation op, int& count) {
                                     return op == console::Operation::ReadKey && ++count == 1000;
                                 }},
                       CloseCase{"DuringADelayOfTheRun",
-                                [](WindowConsole& w, console::Operation op, int& count) {
+                                [](SdlConsole& w, console::Operation op, int& count) {
                                     PushReturnOnce(op, count);
                                     // Asked at a disk; the window sees it in the delay that
                                     // follows.
@@ -226,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
                                            w.GetText().Cell(50, 16).code != ' ';
                                 }},
                       CloseCase{"AtTheEndPrompt",
-                                [](WindowConsole& w, console::Operation op, int& count) {
+                                [](SdlConsole& w, console::Operation op, int& count) {
                                     PushReturnOnce(op, count);
                                     return op == console::Operation::ReadKey &&
                                            w.GetText().Cell(45, 21).code != ' ';
@@ -234,3 +236,40 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
+
+// After a still screen, keys pressed in quick succession, or a held key's
+// auto-repeat, are each taken: the table grows by every one of them.
+TEST(WindowKeys, EveryKeyAfterAStillScreenCounts) {
+    struct Case {
+        const char* what;
+        std::chrono::milliseconds apart;
+        bool repeat;
+    };
+    for (const Case& c : {Case{"pressed 10 ms apart", std::chrono::milliseconds(10), false},
+                          Case{"held, repeating", std::chrono::milliseconds(33), true}}) {
+        SCOPED_TRACE(c.what);
+        auto opened = SdlConsole::Open("keys");
+        ASSERT_TRUE(opened.console) << opened.error;
+        SdlConsole& window = *opened.console;
+        simulation::Simulation sim(window);
+        std::thread keyboard([&] {
+            const auto key = [](SDL_Keycode code, bool repeat) {
+                SDL_Event event{};
+                event.type = SDL_KEYDOWN;
+                event.key.keysym.sym = code;
+                event.key.repeat = repeat;
+                SDL_PushEvent(&event);
+            };
+            std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+            for (int i = 0; i < 6; ++i) {
+                key(SDLK_RIGHT, c.repeat && i > 0);
+                std::this_thread::sleep_for(c.apart);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            window.RequestClose();
+        });
+        EXPECT_EQ(window.Run([&](Console&) { sim.Entry(); }), 0);
+        keyboard.join();
+        EXPECT_EQ(sim.State().YOKO, 7);
+    }
+}

@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     }
     HeadlessConsole con;
     con.SetTimeOfDay("10:23:45");
-    using K = HeadlessConsole;
+    using K = console::Input;
     for (int i = 0; i < 8; ++i) con.WhenIdle(K::Key(console::keys::kRight));
     for (int i = 0; i < 8; ++i) con.WhenIdle(K::Key(console::keys::kUp));
     for (int key = 7; key <= 9; ++key) con.WhenIdle(K::FunctionKey(key));

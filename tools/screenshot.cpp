@@ -15,14 +15,14 @@ namespace {
 
 console::HeadlessConsole::Input InputFor(const std::string& name) {
     using console::HeadlessConsole;
-    if (name == "right") return HeadlessConsole::Key(console::keys::kRight);
-    if (name == "left") return HeadlessConsole::Key(console::keys::kLeft);
-    if (name == "up") return HeadlessConsole::Key(console::keys::kUp);
-    if (name == "down") return HeadlessConsole::Key(console::keys::kDown);
-    if (name == "return") return HeadlessConsole::Key(console::keys::kReturn);
+    if (name == "right") return console::Input::Key(console::keys::kRight);
+    if (name == "left") return console::Input::Key(console::keys::kLeft);
+    if (name == "up") return console::Input::Key(console::keys::kUp);
+    if (name == "down") return console::Input::Key(console::keys::kDown);
+    if (name == "return") return console::Input::Key(console::keys::kReturn);
     if (name.size() >= 2 && name[0] == 'f')
-        return HeadlessConsole::FunctionKey(std::stoi(name.substr(1)));
-    return HeadlessConsole::Key(name);
+        return console::Input::FunctionKey(std::stoi(name.substr(1)));
+    return console::Input::Key(name);
 }
 
 }  // namespace

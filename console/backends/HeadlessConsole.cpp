@@ -10,13 +10,6 @@ HeadlessConsole::HeadlessConsole() {
     ScheduleNextPeriodic();
 }
 
-void HeadlessConsole::Give(const Input& input) {
-    if (input.functionKey)
-        PressFunctionKey(input.functionKey);
-    else
-        QueueKey(input.key);
-}
-
 void HeadlessConsole::TypeAhead(const Input& input) {
     Give(input);
 }
@@ -39,7 +32,7 @@ void HeadlessConsole::OnOperation(Operation op) {
     for (auto it = first; it != last; ++it) Give(it->second);
     operationInputs_.erase(first, last);
 
-    if (op == Operation::ReadKey && !KeysPending()) {
+    if (op == Operation::ReadKey && PendingKeys() == 0) {
         if (lastWasEmptyRead_) {
             if (idleObserver_) idleObserver_();
             if (idleInputs_.empty()) throw Stop{};

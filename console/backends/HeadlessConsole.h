@@ -23,13 +23,7 @@ class HeadlessConsole : public Console {
         TurnLimit,  // it passed the turn limit
     };
 
-    // A key text, or a function key 1 to 10.
-    struct Input {
-        std::string key;
-        int functionKey = 0;
-    };
-    static Input Key(std::string text) { return {std::move(text), 0}; }
-    static Input FunctionKey(int key) { return {{}, key}; }
+    using Input = console::Input;
 
     HeadlessConsole();
 
@@ -63,7 +57,6 @@ class HeadlessConsole : public Console {
   private:
     struct Stop {};
     struct LimitReached {};
-    void Give(const Input& input);
     void OnOperation(Operation op);
     void ScheduleNextPeriodic();
 

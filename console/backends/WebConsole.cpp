@@ -6,12 +6,7 @@
 #include <chrono>
 #include <string>
 
-#include "console/ChangedRows.h"
-#include "console/Frame.h"
 #include "console/FrameLayout.h"
-#include "console/KeyBar.h"
-#include "console/ScreenWords.h"
-#include "console/TimeOfDay.h"
 
 namespace console {
 namespace {
@@ -74,17 +69,12 @@ EM_JS(void, web_ended, (), { Module.tamatsukiEnded(); });
 }  // namespace
 
 // The browser had control just before the program began: no wait is owed yet.
-WebConsole::WebConsole()
-    : lastYield_(emscripten_get_now()), frame_(new std::uint32_t[kFrameWidth * kFrameHeight]) {
-    SetPeriodicInterval(WindowPacing::kMovingInterval);
-    pacing_.Start(Turn(), Pacer::Clock::now());
+WebConsole::WebConsole() : LiveConsole(PixelOrder::Rgba), lastYield_(emscripten_get_now()) {
+    SetFrameInterval(std::chrono::milliseconds(static_cast<int>(kFrameMs)));
 }
 
-void WebConsole::Run(const std::function<void(Console&)>& program) {
-    try {
-        program(*this);
-    } catch (const ProgramEnd&) {}
-    Present();
+void WebConsole::Ended() {
+    PresentFrame();
     web_ended();
 }
 
@@ -93,47 +83,31 @@ void WebConsole::TakeInput() {
     for (;;) {
         int item = web_next_input(text, sizeof text);
         if (item < 0) return;
-        if (item > 0) {
-            PressFunctionKey(item);
-            continue;
-        }
-        QueueTypedText(text);
+        Give(item > 0 ? Input::FunctionKey(item) : Input::Typed(text));
     }
 }
 
-// Paced as a desktop window is (WindowPacing), but a wait costs the page a
-// timer and the unwinding of the program's stack, so it waits only once it is
-// a display frame ahead of its clock, or a frame has passed since the browser
-// had control. A present follows a wait, so what is shown is on time; a beep
-// is played when its turn falls due. On a still screen the program sleeps
-// until its clock or the next input, and while it polls for a key until the
-// key, so that an idle page costs next to nothing.
-void WebConsole::Periodic() {
-    const std::size_t keysBefore = PendingKeys();
-    pacing_.NoteScreen(ScreenChanged(), Pacer::Clock::now());
-    TakeInput();
-    const double now = emscripten_get_now();
-    // The first frame at once; after it, one a display frame at most.
-    if (ScreenChanged() && (!framePresented_ || now - lastPresent_ >= kFrameMs)) Present();
-    const bool input = GetTraps().Ready() || PendingKeys() > keysBefore;
-    const auto wait = pacing_.After(Turn(), Pacer::Clock::now(), input, programFrameShown_);
-    SetPeriodicInterval(pacing_.Interval());
-    // Polling for a key, the program's clock is nobody's debt: the key starts it anew.
-    const bool keyWait =
-        pacing_.Interval() == WindowPacing::kStillInterval && EmptyKeyReads() != keyReadsSeen_;
-    keyReadsSeen_ = EmptyKeyReads();
+// A wait costs the page a timer and the unwinding of the program's stack, so
+// it waits only once it is a display frame ahead of its clock, or a frame
+// has passed since the browser had control. A present comes before a wait,
+// so what is shown is on time; a beep is played when its turn falls due. On
+// a still screen the program sleeps until its clock or the next input, and
+// while it polls for a key until the key, so that an idle page costs next to
+// nothing.
+bool WebConsole::Wait(std::chrono::nanoseconds wait, bool forKey) {
     double waitMs = std::chrono::duration<double, std::milli>(wait).count();
-    if (keyWait) waitMs = std::max(waitMs, kKeyWaitMs);
+    if (forKey) waitMs = std::max(waitMs, kKeyWaitMs);
     // The start screen is painted before the program goes on: on a slow
     // device its running on would hold the paint back.
     if (firstPresentUnfinished_)
         web_wait_paint();
-    else if (waitMs >= kFrameMs || now - lastYield_ >= kFrameMs)
+    else if (waitMs >= kFrameMs || emscripten_get_now() - lastYield_ >= kFrameMs)
         web_wait(waitMs);
     else
-        return;
+        return false;
     lastYield_ = emscripten_get_now();
     FinishFirstPresent();
+    return true;
 }
 
 // The first frame is changed whole. Keeping it to compare the next one with,
@@ -142,43 +116,32 @@ void WebConsole::Periodic() {
 void WebConsole::FinishFirstPresent() {
     if (!firstPresentUnfinished_) return;
     firstPresentUnfinished_ = false;
-    changed_.Update(frame_.get(), kFrameWidth, kFrameHeight);
+    changed_.Update(Frame(), kFrameWidth, kFrameHeight);
     if (words_.Update(*this)) web_say(words_.NewLines().c_str());
 }
 
-void WebConsole::Present() {
+// The frame is in the bytes image data takes, R, G, B, A: handed over as it is.
+void WebConsole::ShowFrame(const std::uint32_t* frame, RowSpan drawn, bool) {
     FinishFirstPresent();
-    // Only what was drawn on is composed and compared again: a step costs its rows.
-    const RowSpan drawn = framePresented_ ? DrawnRows() : RowSpan{0, Canvas::kHeight};
-    // In the bytes image data takes, R, G, B, A: handed over as they are.
-    ComposeFrame(GetCanvas(), GetText(), frame_.get(), Canvas::kWidth, drawn, PixelOrder::Rgba);
-    DrawKeyBar(*this, frame_.get() + Canvas::kWidth * Canvas::kHeight, Canvas::kWidth,
-               PixelOrder::Rgba);
+    // Only what was drawn on is compared again: a step costs its rows.
     const RowSpan rows = !framePresented_
                              ? RowSpan{0, kFrameHeight}
-                             : changed_.Update(frame_.get(), kFrameWidth, kFrameHeight, drawn)
-                                   .With(changed_.Update(frame_.get(), kFrameWidth, kFrameHeight,
+                             : changed_.Update(frame, kFrameWidth, kFrameHeight, drawn)
+                                   .With(changed_.Update(frame, kFrameWidth, kFrameHeight,
                                                          {Canvas::kHeight, kFrameHeight}));
     if (!rows.Empty()) {
         const std::size_t begin = static_cast<std::size_t>(rows.first) * kFrameWidth;
-        web_present(frame_.get() + begin, kFrameWidth, rows.first, rows.end - rows.first);
+        web_present(frame + begin, kFrameWidth, rows.first, rows.end - rows.first);
     }
     if (!framePresented_)
         firstPresentUnfinished_ = true;
     else if (words_.Update(*this))
         web_say(words_.NewLines().c_str());
-    if (ScreenChanged() && Turn() > 0) programFrameShown_ = true;
-    MarkScreenShown();
     framePresented_ = true;
-    lastPresent_ = emscripten_get_now();
 }
 
 void WebConsole::PlayBeep() {
-    web_beep(std::chrono::duration<double>(pacing_.Ahead(Turn(), Pacer::Clock::now())).count());
-}
-
-std::string WebConsole::CurrentTimeOfDay() const {
-    return LocalTimeOfDay();
+    web_beep(std::chrono::duration<double>(AheadOfClock()).count());
 }
 
 }  // namespace console

@@ -17,12 +17,8 @@
 #include <vector>
 
 #include "console/BeepTone.h"
-#include "console/Frame.h"
 #include "console/FrameLayout.h"
 #include "console/FrameScaler.h"
-#include "console/KeyBar.h"
-#include "console/TimeOfDay.h"
-#include "console/WindowPacing.h"
 
 namespace console {
 namespace {
@@ -152,16 +148,8 @@ const DpiFunctions& Dpi() {
     return functions;
 }
 
-// What the window procedure saw, for the console to take at its next turn:
-// the procedure runs inside DispatchMessage and must not throw or call into
-// the program.
-struct Input {
-    std::string key;    // a key's text
-    std::string typed;  // typed text, UTF-8
-    int functionKey = 0;
-};
-
-std::string KeyText(WPARAM key) {
+const std::string& KeyText(WPARAM key) {
+    static const std::string none;
     switch (key) {
         case VK_RIGHT:
             return keys::kRight;
@@ -174,13 +162,13 @@ std::string KeyText(WPARAM key) {
         case VK_RETURN:
             return keys::kReturn;
         case VK_ESCAPE:
-            return "\x1b";
+            return keys::kEscape;
         case VK_BACK:
-            return "\b";
+            return keys::kBackspace;
         case VK_TAB:
-            return "\t";
+            return keys::kTab;
         default:
-            return {};
+            return none;
     }
 }
 
@@ -193,22 +181,23 @@ struct Win32Console::Impl {
     HGDIOBJ oldBitmap = nullptr;
     std::uint32_t* pixels = nullptr;
     int width = 0, height = 0;
-    std::vector<std::uint32_t> frame = std::vector<std::uint32_t>(kFrameWidth * kFrameHeight);
+    const std::uint32_t* frame = nullptr;  // the console's, as last composed
     FrameScaler scaler;
-    WindowPacing pacing;
     WaveBeeper beeper;
     bool soundProbed = false;
     std::function<void(const std::string&)> warn;
+    // What the window procedure saw, for the console to take at its next
+    // turn: the procedure runs inside DispatchMessage and must not throw or
+    // call into the program.
     std::vector<Input> inputs;
+    std::vector<POINT> clicks;  // in frame pixels
     wchar_t highSurrogate = 0;
     bool closeRequested = false;
     bool layoutChanged = true;
-    bool programFrameShown = false;
     bool fullscreen = false;
     bool sizing = false;  // inside Windows' own move and resize loop
     std::wstring caption;
     WINDOWPLACEMENT windowed{};
-    Pacer::Clock::time_point lastPresent{};
     std::chrono::nanoseconds frameInterval{16'666'667};
 
     void ToggleFullscreen() {
@@ -294,9 +283,9 @@ struct Win32Console::Impl {
         RECT client;
         if (!GetClientRect(window, &client) || client.right <= 0 || client.bottom <= 0)
             return false;
-        if (!Resize(client.right, client.bottom)) return false;
+        if (!frame || !Resize(client.right, client.bottom)) return false;
         scaler.SetLayout(ChooseFrameLayout(width, height));
-        scaler.Scale(frame.data(), pixels, width);
+        scaler.Scale(frame, pixels, width);
         layoutChanged = false;
         return true;
     }
@@ -376,11 +365,12 @@ struct Win32Console::Impl {
                 if (w == VK_F4 && alt) break;  // Alt+F4 closes, as Windows has it
                 if (w >= VK_F1 && w <= VK_F10) {
                     // F10 is the program's: no menu mode.
-                    if (!repeat) inputs.push_back({{}, {}, static_cast<int>(w - VK_F1 + 1)});
+                    if (!repeat)
+                        inputs.push_back(Input::FunctionKey(static_cast<int>(w - VK_F1 + 1)));
                     return 0;
                 }
-                if (std::string key = KeyText(w); !key.empty() && !alt) {
-                    inputs.push_back({key, {}, 0});
+                if (const std::string& key = KeyText(w); !key.empty() && !alt) {
+                    inputs.push_back(Input::Key(key));
                     return 0;
                 }
                 break;  // the other Alt keys go on to Windows
@@ -394,7 +384,7 @@ struct Win32Console::Impl {
                 if (c < 0x20 || c == 0x7F) return 0;  // Return, Tab and the like came as keys
                 const wchar_t pair[2] = {highSurrogate, c};
                 const bool low = c >= 0xDC00 && c < 0xE000;
-                inputs.push_back({{}, low && highSurrogate ? Utf8(pair, 2) : Utf8(&c, 1), 0});
+                inputs.push_back(Input::Typed(low && highSurrogate ? Utf8(pair, 2) : Utf8(&c, 1)));
                 highSurrogate = 0;
                 return 0;
             }
@@ -407,9 +397,8 @@ struct Win32Console::Impl {
                 break;
             case WM_LBUTTONDOWN: {
                 int x, y;
-                if (scaler.Layout().ToFrame(GET_X_LPARAM(l), GET_Y_LPARAM(l), x, y) &&
-                    y >= Canvas::kHeight)
-                    if (int key = KeyAtBarX(x)) inputs.push_back({{}, {}, key});
+                if (scaler.Layout().ToFrame(GET_X_LPARAM(l), GET_Y_LPARAM(l), x, y))
+                    clicks.push_back({x, y});
                 return 0;
             }
             default:
@@ -524,31 +513,21 @@ Win32Console::Opened Win32Console::Open(const std::string& caption, int showComm
     opened.console.reset(new Win32Console(std::move(impl)));
     // As the shortcut asks (最大化, 最小化), or as the program was started.
     ShowWindow(window, showCommand);
-    opened.console->Present();
+    opened.console->PresentFrame();
     SetForegroundWindow(window);
     return opened;
 }
 
 Win32Console::Win32Console(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
-    SetPeriodicInterval(WindowPacing::kMovingInterval);
-    impl_->pacing.Start(Turn(), Pacer::Clock::now());
+    impl_->frame = Frame();
+    impl_->warn = [this](const std::string& sentence) { Warn(sentence); };
+    SetFrameInterval(impl_->frameInterval);
 }
 
 Win32Console::~Win32Console() = default;
 
-void Win32Console::OnWarning(std::function<void(const std::string&)> sink) {
-    impl_->warn = std::move(sink);
-}
-
-int Win32Console::Run(const std::function<void(Console&)>& program) {
-    try {
-        program(*this);
-    } catch (const ProgramEnd&) {}
-    return 0;
-}
-
 // The messages waiting, then what they brought, in order.
-void Win32Console::TakeMessages() {
+void Win32Console::TakeInput() {
     Impl& m = *impl_;
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
@@ -557,67 +536,53 @@ void Win32Console::TakeMessages() {
     }
     std::vector<Input> inputs;
     inputs.swap(m.inputs);
-    for (Input& input : inputs) {
-        if (input.functionKey)
-            PressFunctionKey(input.functionKey);
-        else if (!input.key.empty())
-            QueueKey(std::move(input.key));
-        else
-            QueueTypedText(input.typed);
-    }
+    for (const Input& input : inputs) Give(input);
+    std::vector<POINT> clicks;
+    clicks.swap(m.clicks);
+    for (const POINT& click : clicks) ClickFrame(click.x, click.y);
+    if (m.layoutChanged) LayoutChanged();
+    m.layoutChanged = false;
     if (m.closeRequested) throw ProgramEnd{};
 }
 
-// Paced as WindowPacing says: whole milliseconds wait on the message queue, so
-// that a key ends the wait at once; a wait shorter than that is left to the
-// next turn, since the pacer's clock is absolute and loses nothing by it.
-void Win32Console::Periodic() {
-    Impl& m = *impl_;
-    for (;;) {
-        m.pacing.NoteScreen(ScreenChanged(), Pacer::Clock::now());
-        const std::size_t keysBefore = PendingKeys();
-        TakeMessages();
-        const bool due =
-            !m.programFrameShown || Pacer::Clock::now() - m.lastPresent >= m.frameInterval;
-        if ((m.layoutChanged || ScreenChanged()) && due) Present();
-        if (!m.soundProbed && m.programFrameShown &&
-            Pacer::Clock::now() - m.lastPresent >= Impl::kSoundAfterPicture)
-            m.ProbeSound();
-        m.beeper.RestWhenIdle();
-        const bool input = GetTraps().Ready() || PendingKeys() > keysBefore;
-        const auto wait = m.pacing.After(Turn(), Pacer::Clock::now(), input, m.programFrameShown);
-        SetPeriodicInterval(m.pacing.Interval());
-        const auto milliseconds =
-            std::chrono::duration_cast<std::chrono::milliseconds>(wait).count();
-        if (milliseconds < 1) return;
-        if (MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(milliseconds),
-                                      QS_ALLINPUT) == WAIT_TIMEOUT)
-            return;
-    }
+// Whole milliseconds wait on the message queue, so that a key ends the wait
+// at once; a wait shorter than that is left to the next turn, since the
+// pacer's clock is absolute and loses nothing by it.
+bool Win32Console::Wait(std::chrono::nanoseconds wait, bool) {
+    const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(wait).count();
+    if (milliseconds < 1) return false;
+    return MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(milliseconds),
+                                     QS_ALLINPUT) != WAIT_TIMEOUT;
 }
 
-void Win32Console::Present() {
+void Win32Console::Tend() {
+    Impl& m = *impl_;
+    if (!m.soundProbed && ProgramFrameShown() &&
+        Clock::now() - LastPresent() >= Impl::kSoundAfterPicture)
+        m.ProbeSound();
+    m.beeper.RestWhenIdle();
+}
+
+// Minimised, nothing can be seen, so the screen counts as shown and the
+// program rests as at an unchanged screen; restoring sends WM_SIZE, which
+// draws it whole.
+bool Win32Console::Visible() const {
+    RECT client;
+    return !IsIconic(impl_->window) && GetClientRect(impl_->window, &client) && client.right > 0 &&
+           client.bottom > 0;
+}
+
+void Win32Console::ShowFrame(const std::uint32_t* frame, RowSpan, bool whole) {
     Impl& m = *impl_;
     RECT client;
-    if (IsIconic(m.window) || !GetClientRect(m.window, &client) || client.right <= 0 ||
-        client.bottom <= 0) {
-        // Minimised: nothing can be seen, so the screen counts as shown and the
-        // program rests as at an unchanged screen; restoring sends WM_SIZE,
-        // which draws it whole.
-        if (ScreenChanged() && Turn() > 0) m.programFrameShown = true;
-        MarkScreenShown();
-        m.lastPresent = Pacer::Clock::now();
-        return;
-    }
-    const bool whole = m.layoutChanged || client.right != m.width || client.bottom != m.height;
+    if (!GetClientRect(m.window, &client)) return;
+    whole = whole || client.right != m.width || client.bottom != m.height;
     if (whole) {
         if (!m.Resize(client.right, client.bottom)) return;
         m.scaler.SetLayout(ChooseFrameLayout(m.width, m.height));
     }
-    ComposeFrame(GetCanvas(), GetText(), m.frame.data(), kFrameWidth);
-    DrawKeyBar(*this, m.frame.data() + kFrameWidth * Canvas::kHeight, kFrameWidth);
     // A 32-bit DIB's pixels are 0x00RRGGBB, as the frame's are.
-    const FrameScaler::Rows rows = m.scaler.Scale(m.frame.data(), m.pixels, m.width);
+    const FrameScaler::Rows rows = m.scaler.Scale(frame, m.pixels, m.width);
     HDC dc = GetDC(m.window);
     if (whole)
         BitBlt(dc, 0, 0, m.width, m.height, m.memory, 0, 0, SRCCOPY);
@@ -625,18 +590,10 @@ void Win32Console::Present() {
         BitBlt(dc, m.scaler.Layout().x, rows.first, m.scaler.Layout().width, rows.end - rows.first,
                m.memory, m.scaler.Layout().x, rows.first, SRCCOPY);
     ReleaseDC(m.window, dc);
-    m.layoutChanged = false;
-    if (ScreenChanged() && Turn() > 0) m.programFrameShown = true;
-    MarkScreenShown();
-    m.lastPresent = Pacer::Clock::now();
 }
 
 void Win32Console::PlayBeep() {
     impl_->Beep();
-}
-
-std::string Win32Console::CurrentTimeOfDay() const {
-    return LocalTimeOfDay();
 }
 
 }  // namespace console

@@ -5,8 +5,8 @@
 // program's own keys, F10 included (Windows never enters menu mode), typed
 // text and clicks on the bar, no input method; Alt+F4 and Alt+Space as
 // Windows has them; the beep through waveOut, queued without blocking and
-// reopened when its device comes back; real-time pacing on the message
-// queue, at rest while minimised; the whole scale chosen again when the DPI
+// reopened when its device comes back; waits on the message queue, at rest
+// while minimised; the whole scale chosen again when the DPI
 // or the displays change. windows.h stays inside Win32Console.cpp.
 #pragma once
 
@@ -14,33 +14,29 @@
 #include <memory>
 #include <string>
 
-#include "console/Console.h"
+#include "console/LiveConsole.h"
 #include "console/OpenedWindow.h"
 
 namespace console {
 
-class Win32Console : public Console {
+class Win32Console : public LiveConsole {
   public:
     using Opened = OpenedWindow<Win32Console>;
     // showCommand: how Windows asks for the window to be shown (wWinMain's nCmdShow).
     static Opened Open(const std::string& caption, int showCommand);
     ~Win32Console() override;
 
-    // Where a warning goes that comes once the program runs (no sound device).
-    void OnWarning(std::function<void(const std::string&)> sink);
-    // Runs the program until it ends itself or the window is closed; the exit status.
-    int Run(const std::function<void(Console&)>& program);
-
   protected:
-    void Periodic() override;
+    void TakeInput() override;
+    void ShowFrame(const std::uint32_t* frame, RowSpan drawn, bool whole) override;
+    bool Wait(std::chrono::nanoseconds wait, bool forKey) override;
+    void Tend() override;
+    bool Visible() const override;
     void PlayBeep() override;
-    std::string CurrentTimeOfDay() const override;
 
   private:
     struct Impl;
     explicit Win32Console(std::unique_ptr<Impl> impl);
-    void TakeMessages();
-    void Present();
 
     std::unique_ptr<Impl> impl_;
 };

@@ -1,4 +1,4 @@
-#include "WindowConsole.h"
+#include "SdlConsole.h"
 
 #include <sys/stat.h>
 
@@ -14,12 +14,7 @@
 #include <vector>
 
 #include "console/BeepTone.h"
-#include "console/Frame.h"
 #include "console/FrameScaler.h"
-#include "console/KeyBar.h"
-#include "console/Pacer.h"
-#include "console/TimeOfDay.h"
-#include "console/WindowPacing.h"
 
 namespace console {
 namespace {
@@ -83,29 +78,21 @@ class Beeper {
 
 }  // namespace
 
-struct WindowConsole::Impl {
+struct SdlConsole::Impl {
     SDL_Window* window = nullptr;
     Beeper beeper;
-    WindowPacing pacing;
-    std::vector<std::uint32_t> frame = std::vector<std::uint32_t>(kFrameWidth * kFrameHeight);
     FrameScaler scaler;
     // The scaled frame, for a window surface whose pixels are not 0xXXRRGGBB.
     std::vector<std::uint32_t> converted;
-    bool layoutChanged = true;
     int surfaceWidth = 0, surfaceHeight = 0;  // the surface the layout was made for
-    // Whether a frame with something the program drew has been shown.
-    bool programFrameShown = false;
-    int framesPresented = 0;
-    Pacer::Clock::time_point lastPresent{};
     std::chrono::nanoseconds frameInterval{16'666'667};
 };
 
-WindowConsole::WindowConsole(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
-    SetPeriodicInterval(WindowPacing::kMovingInterval);
-    impl_->pacing.Start(Turn(), Pacer::Clock::now());
+SdlConsole::SdlConsole(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
+    SetFrameInterval(impl_->frameInterval);
 }
 
-WindowConsole::~WindowConsole() {
+SdlConsole::~SdlConsole() {
     impl_->beeper.Close();
     if (impl_->window) SDL_DestroyWindow(impl_->window);
     SDL_Quit();
@@ -173,7 +160,7 @@ WindowPlacement StartPlacement(SDL_Window* window) {
 
 }  // namespace
 
-WindowConsole::Opened WindowConsole::Open(const std::string& caption) {
+SdlConsole::Opened SdlConsole::Open(const std::string& caption) {
     Opened opened;
     const char* noDisplay = "Cannot open a window: no display is available";
     const bool userChoseDriver = UserChoseVideoDriver();
@@ -230,55 +217,37 @@ WindowConsole::Opened WindowConsole::Open(const std::string& caption) {
     if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0)
         impl->frameInterval = std::chrono::nanoseconds(1'000'000'000 / mode.refresh_rate);
     PreferSoundServers();
-    impl->beeper.Open(opened.warning);
+    std::string warning;
+    impl->beeper.Open(warning);
     SDL_StartTextInput();
-    opened.console.reset(new WindowConsole(std::move(impl)));
+    opened.console.reset(new SdlConsole(std::move(impl)));
+    if (!warning.empty()) opened.console->Warn(warning);
     opened.console->PresentFrame();
     return opened;
 }
 
-int WindowConsole::Run(const std::function<void(Console&)>& program) {
-    try {
-        program(*this);
-    } catch (const ProgramEnd&) {}
-    return 0;
-}
-
-// Paced as WindowPacing says. The sleep waits on the event queue, so a waiting
-// program costs next to no CPU and still takes a key at once.
-void WindowConsole::Periodic() {
-    Impl& m = *impl_;
-    for (;;) {
-        m.pacing.NoteScreen(ScreenChanged(), Pacer::Clock::now());
-        const std::size_t keysBefore = PendingKeys();
-        PollAndPresent();
-        m.beeper.PauseWhenDone();
-        const bool input = GetTraps().Ready() || PendingKeys() > keysBefore;
-        auto wait = m.pacing.After(Turn(), Pacer::Clock::now(), input, m.programFrameShown);
-        SetPeriodicInterval(m.pacing.Interval());
-        if (wait < std::chrono::milliseconds(2)) {
-            if (wait.count() > 0) std::this_thread::sleep_for(wait);
-            return;
-        }
-        // Whole milliseconds on the event queue, the rest asleep.
-        auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(wait);
-        if (!SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds.count()))) {
-            std::this_thread::sleep_for(wait - milliseconds);
-            return;
-        }
+// The sleep waits on the event queue, so a waiting program costs next to no
+// CPU and still takes a key at once.
+bool SdlConsole::Wait(std::chrono::nanoseconds wait, bool) {
+    if (wait < std::chrono::milliseconds(2)) {
+        if (wait.count() > 0) std::this_thread::sleep_for(wait);
+        return false;
     }
+    // Whole milliseconds on the event queue, the rest asleep.
+    auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(wait);
+    if (SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds.count()))) return true;
+    std::this_thread::sleep_for(wait - milliseconds);
+    return false;
 }
 
-void WindowConsole::PollAndPresent() {
-    HandleEvents();
-    Impl& m = *impl_;
-    const bool due = !m.programFrameShown || Pacer::Clock::now() - m.lastPresent >= m.frameInterval;
-    if ((m.layoutChanged || ScreenChanged()) && due) PresentFrame();
+void SdlConsole::Tend() {
+    impl_->beeper.PauseWhenDone();
 }
 
 namespace {
 
-std::string KeyText(SDL_Keycode key) {
+const std::string& KeyText(SDL_Keycode key) {
+    static const std::string none;
     switch (key) {
         case SDLK_RIGHT:
             return keys::kRight;
@@ -292,19 +261,19 @@ std::string KeyText(SDL_Keycode key) {
         case SDLK_KP_ENTER:
             return keys::kReturn;
         case SDLK_ESCAPE:
-            return "\x1b";
+            return keys::kEscape;
         case SDLK_BACKSPACE:
-            return "\b";
+            return keys::kBackspace;
         case SDLK_TAB:
-            return "\t";
+            return keys::kTab;
         default:
-            return {};
+            return none;
     }
 }
 
 }  // namespace
 
-void WindowConsole::HandleEvents() {
+void SdlConsole::TakeInput() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
@@ -314,7 +283,7 @@ void WindowConsole::HandleEvents() {
                 if (event.window.event == SDL_WINDOWEVENT_CLOSE) throw ProgramEnd{};
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                     event.window.event == SDL_WINDOWEVENT_EXPOSED)
-                    impl_->layoutChanged = true;
+                    LayoutChanged();
                 break;
             case SDL_KEYDOWN: {
                 SDL_Keycode key = event.key.keysym.sym;
@@ -333,9 +302,8 @@ void WindowConsole::HandleEvents() {
             case SDL_MOUSEBUTTONDOWN: {
                 if (event.button.button != SDL_BUTTON_LEFT) break;
                 int x, y;
-                if (impl_->scaler.Layout().ToFrame(event.button.x, event.button.y, x, y) &&
-                    y >= Canvas::kHeight)
-                    if (int key = KeyAtBarX(x)) PressFunctionKey(key);
+                if (impl_->scaler.Layout().ToFrame(event.button.x, event.button.y, x, y))
+                    ClickFrame(x, y);
                 break;
             }
             default:
@@ -344,17 +312,17 @@ void WindowConsole::HandleEvents() {
     }
 }
 
-void WindowConsole::ToggleFullscreen() {
+void SdlConsole::ToggleFullscreen() {
     const bool full = SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN;
     SDL_SetWindowFullscreen(impl_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    impl_->layoutChanged = true;
+    LayoutChanged();
 }
 
-bool WindowConsole::Fullscreen() const {
+bool SdlConsole::Fullscreen() const {
     return SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN;
 }
 
-void WindowConsole::PresentFrame() {
+void SdlConsole::ShowFrame(const std::uint32_t* frame, RowSpan, bool whole) {
     Impl& m = *impl_;
     SDL_Surface* surface = SDL_GetWindowSurface(m.window);
     if (!surface) return;
@@ -362,8 +330,7 @@ void WindowConsole::PresentFrame() {
                         surface->format->Gmask == 0x00FF00 && surface->format->Bmask == 0x0000FF;
     // Sized from the surface itself, every time: it can change size before
     // the event that says so has been read.
-    const bool whole =
-        m.layoutChanged || surface->w != m.surfaceWidth || surface->h != m.surfaceHeight;
+    whole = whole || surface->w != m.surfaceWidth || surface->h != m.surfaceHeight;
     if (whole) {
         m.surfaceWidth = surface->w;
         m.surfaceHeight = surface->h;
@@ -371,16 +338,14 @@ void WindowConsole::PresentFrame() {
         SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
         if (!direct) m.converted.assign(static_cast<std::size_t>(surface->w) * surface->h, 0);
     }
-    ComposeFrame(GetCanvas(), GetText(), m.frame.data(), kFrameWidth);
-    DrawKeyBar(*this, m.frame.data() + kFrameWidth * Canvas::kHeight, kFrameWidth);
     FrameScaler::Rows rows;
     if (direct) {
         SDL_LockSurface(surface);
-        rows = m.scaler.Scale(m.frame.data(), static_cast<std::uint32_t*>(surface->pixels),
-                              surface->pitch / 4);
+        rows =
+            m.scaler.Scale(frame, static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4);
         SDL_UnlockSurface(surface);
     } else {
-        rows = m.scaler.Scale(m.frame.data(), m.converted.data(), surface->w);
+        rows = m.scaler.Scale(frame, m.converted.data(), surface->w);
         SDL_Surface* source =
             SDL_CreateRGBSurfaceWithFormatFrom(m.converted.data(), surface->w, surface->h, 32,
                                                surface->w * 4, SDL_PIXELFORMAT_ARGB8888);
@@ -394,26 +359,13 @@ void WindowConsole::PresentFrame() {
                                rows.end - rows.first};
         SDL_UpdateWindowSurfaceRects(m.window, &changed, 1);
     }
-    m.layoutChanged = false;
-    if (ScreenChanged() && Turn() > 0) m.programFrameShown = true;
-    MarkScreenShown();
-    m.lastPresent = Pacer::Clock::now();
-    ++m.framesPresented;
 }
 
-void WindowConsole::PlayBeep() {
+void SdlConsole::PlayBeep() {
     impl_->beeper.Beep();
 }
 
-std::string WindowConsole::CurrentTimeOfDay() const {
-    return LocalTimeOfDay();
-}
-
-int WindowConsole::FramesPresented() const {
-    return impl_->framesPresented;
-}
-
-std::uint32_t WindowConsole::WindowPixel(int x, int y) const {
+std::uint32_t SdlConsole::WindowPixel(int x, int y) const {
     SDL_Surface* surface = SDL_GetWindowSurface(impl_->window);
     if (!surface || x < 0 || y < 0 || x >= surface->w || y >= surface->h) return 0;
     SDL_LockSurface(surface);
@@ -428,16 +380,16 @@ std::uint32_t WindowConsole::WindowPixel(int x, int y) const {
     return static_cast<std::uint32_t>(r) << 16 | g << 8 | b;
 }
 
-void WindowConsole::ResizeForTest(int width, int height, bool tellLayout) {
+void SdlConsole::ResizeForTest(int width, int height, bool tellLayout) {
     // Smaller than the minimum too, as a window manager that ignores it would.
     SDL_SetWindowMinimumSize(impl_->window, 1, 1);
     SDL_SetWindowSize(impl_->window, width, height);
     if (width >= kFrameWidth && height >= kFrameHeight)
         SDL_SetWindowMinimumSize(impl_->window, kFrameWidth, kFrameHeight);
-    if (tellLayout) impl_->layoutChanged = true;
+    if (tellLayout) LayoutChanged();
 }
 
-WindowConsole::Geometry WindowConsole::WindowGeometry() const {
+SdlConsole::Geometry SdlConsole::WindowGeometry() const {
     Geometry g;
     SDL_GetWindowPosition(impl_->window, &g.x, &g.y);
     SDL_GetWindowSize(impl_->window, &g.width, &g.height);
@@ -453,7 +405,7 @@ WindowConsole::Geometry WindowConsole::WindowGeometry() const {
     return g;
 }
 
-void WindowConsole::RequestClose() {
+void SdlConsole::RequestClose() {
     SDL_Event event{};
     event.type = SDL_QUIT;
     SDL_PushEvent(&event);

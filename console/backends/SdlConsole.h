@@ -1,30 +1,26 @@
 // The console in a desktop window (SDL2): the canvas with the function-key bar
 // under it, at the largest whole scale that fits the screen at start and
 // scaled to fill the window after (F11 or Alt+Return toggles fullscreen);
-// keys from the keyboard and clicks on the bar; the beep on the audio device;
-// real-time pacing of the turns. SDL stays inside WindowConsole.cpp.
+// keys from the keyboard and clicks on the bar; the beep on the audio device.
+// SDL stays inside SdlConsole.cpp.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "console/Console.h"
+#include "console/LiveConsole.h"
 #include "console/OpenedWindow.h"
 
 namespace console {
 
-class WindowConsole : public Console {
+class SdlConsole : public LiveConsole {
   public:
-    using Opened = OpenedWindow<WindowConsole>;
+    using Opened = OpenedWindow<SdlConsole>;
     static Opened Open(const std::string& caption);
-    ~WindowConsole() override;
-
-    // Runs the program until it ends itself or the window is closed; the exit status.
-    int Run(const std::function<void(Console&)>& program);
+    ~SdlConsole() override;
 
     // For tests and measurements.
-    int FramesPresented() const;
     // The window's pixel (0xRRGGBB) as last presented.
     std::uint32_t WindowPixel(int x, int y) const;
     void RequestClose();
@@ -40,24 +36,21 @@ class WindowConsole : public Console {
         int frameX, frameY, frameWidth, frameHeight, wholeScale;  // the frame in the window
     };
     Geometry WindowGeometry() const;
-    // The work of one periodic call, without sleeping.
-    void PollAndPresent();
-    // Composes, scales and shows the screen now.
-    void PresentFrame();
     // Seen on entry to every operation (measurements of the program's timing).
     void SetOperationObserver(std::function<void(Operation)> observer) {
         SetOperationHook(std::move(observer));
     }
 
   protected:
-    void Periodic() override;
+    void TakeInput() override;
+    void ShowFrame(const std::uint32_t* frame, RowSpan drawn, bool whole) override;
+    bool Wait(std::chrono::nanoseconds wait, bool forKey) override;
+    void Tend() override;
     void PlayBeep() override;
-    std::string CurrentTimeOfDay() const override;
 
   private:
     struct Impl;
-    explicit WindowConsole(std::unique_ptr<Impl> impl);
-    void HandleEvents();
+    explicit SdlConsole(std::unique_ptr<Impl> impl);
 
     std::unique_ptr<Impl> impl_;
 };

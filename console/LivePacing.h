@@ -1,8 +1,8 @@
-// How a desktop window paces the program, whatever shows it: the periodic
-// work comes every 1,024 turns (1.5 ms) while the screen moves, so that each
-// step keeps to its time, and every 65,536 turns (100 ms) on a still screen
-// (a key wait), where the backend sleeps on its event queue. Input that ends
-// a key wait starts the clock anew, since the turns the wait ran ahead are
+// How a live console paces the program, on any screen: the periodic work
+// comes every 1,024 turns (1.5 ms) while the screen moves, so that each step
+// keeps to its time, and every 65,536 turns (100 ms) on a still screen (a key
+// wait), where the backend sleeps until input. Input that ends a wait on a
+// still screen starts the clock anew, since the turns the wait ran ahead are
 // nobody's debt; any other input leaves the clock alone, so that presses do
 // not move a running ball. Nothing counts as still before the program's
 // first frame is up.
@@ -15,13 +15,16 @@
 
 namespace console {
 
-class WindowPacing {
+class LivePacing {
   public:
     static constexpr std::uint64_t kMovingInterval = 1024, kStillInterval = 65536;
     static constexpr std::chrono::milliseconds kStillAfter{100};
 
-    void Start(std::uint64_t turn, Pacer::Clock::time_point now) { pacer_.Start(turn, now); }
-    // Before the backend takes its events: whether the program changed the screen.
+    void Start(std::uint64_t turn, Pacer::Clock::time_point now) {
+        pacer_.Start(turn, now);
+        lastChange_ = now;
+    }
+    // Before the backend takes its input: whether the program changed the screen.
     void NoteScreen(bool changed, Pacer::Clock::time_point now) {
         if (changed) lastChange_ = now;
     }
@@ -29,15 +32,16 @@ class WindowPacing {
     // Returns how long to wait at this turn; Interval() is when to come again.
     std::chrono::nanoseconds After(std::uint64_t turn, Pacer::Clock::time_point now, bool input,
                                    bool programFrameShown);
-    std::uint64_t Interval() const { return waitedStill_ ? kStillInterval : kMovingInterval; }
+    std::uint64_t Interval() const { return still_ ? kStillInterval : kMovingInterval; }
+    bool Still() const { return still_; }
     std::chrono::nanoseconds Ahead(std::uint64_t turn, Pacer::Clock::time_point now) const {
         return pacer_.Ahead(turn, now);
     }
 
   private:
     Pacer pacer_;
-    Pacer::Clock::time_point lastChange_ = Pacer::Clock::now();
-    bool waitedStill_ = false;
+    Pacer::Clock::time_point lastChange_{};
+    bool still_ = false;
 };
 
 }  // namespace console

@@ -1,0 +1,92 @@
+#include "LiveConsole.h"
+
+#include "Frame.h"
+#include "KeyBar.h"
+#include "TimeOfDay.h"
+
+namespace console {
+
+LiveConsole::LiveConsole(PixelOrder order)
+    : order_(order),
+      frame_(new std::uint32_t[static_cast<std::size_t>(kFrameWidth) * kFrameHeight]) {
+    SetPeriodicInterval(LivePacing::kMovingInterval);
+}
+
+int LiveConsole::Run(const std::function<void(Console&)>& program) {
+    try {
+        program(*this);
+    } catch (const ProgramEnd&) {}
+    Ended();
+    return 0;
+}
+
+// The program's clock is kept to real time here. A wait on a still screen
+// that the program spends polling for a key is the backend's to end early.
+void LiveConsole::Periodic() {
+    if (!started_) {
+        pacing_.Start(Turn(), Now());
+        started_ = true;
+    }
+    for (;;) {
+        pacing_.NoteScreen(ScreenChanged(), Now());
+        const std::size_t keysBefore = PendingKeys();
+        PollAndPresent();
+        Tend();
+        const bool input = GetTraps().Ready() || PendingKeys() > keysBefore;
+        const std::chrono::nanoseconds wait =
+            pacing_.After(Turn(), Now(), input, programFrameShown_);
+        SetPeriodicInterval(pacing_.Interval());
+        const bool forKey = pacing_.Still() && EmptyKeyReads() != keyReadsSeen_;
+        keyReadsSeen_ = EmptyKeyReads();
+        if (!Wait(wait, forKey)) return;
+    }
+}
+
+void LiveConsole::PollAndPresent() {
+    TakeInput();
+    const bool due = !programFrameShown_ || Now() - lastPresent_ >= frameInterval_;
+    if ((layoutChanged_ || ScreenChanged()) && due) PresentFrame();
+}
+
+void LiveConsole::PresentFrame() {
+    // Only what was drawn on is composed again: a step costs its rows.
+    RowSpan drawn = composed_ ? unshown_.With(DrawnRows()) : RowSpan{0, Canvas::kHeight};
+    if (!Visible()) {
+        unshown_ = drawn;
+    } else {
+        ComposeFrame(GetCanvas(), GetText(), frame_.get(), kFrameWidth, drawn, order_);
+        DrawKeyBar(*this, frame_.get() + kFrameWidth * Canvas::kHeight, kFrameWidth, order_);
+        ShowFrame(frame_.get(), drawn, layoutChanged_ || !composed_);
+        unshown_ = {};
+        composed_ = true;
+        layoutChanged_ = false;
+        ++framesPresented_;
+    }
+    if (ScreenChanged() && Turn() > 0) programFrameShown_ = true;
+    MarkScreenShown();
+    lastPresent_ = Now();
+}
+
+void LiveConsole::OnWarning(std::function<void(const std::string&)> sink) {
+    warn_ = std::move(sink);
+    for (const std::string& sentence : warnings_) warn_(sentence);
+    warnings_.clear();
+}
+
+void LiveConsole::Warn(const std::string& sentence) {
+    if (warn_)
+        warn_(sentence);
+    else
+        warnings_.push_back(sentence);
+}
+
+void LiveConsole::ClickFrame(int x, int y) {
+    if (y < Canvas::kHeight || y >= kFrameHeight) return;
+    if (int key = KeyAtBarX(x)) PressFunctionKey(key);
+}
+
+std::string LiveConsole::CurrentTimeOfDay() const {
+    return LocalTimeOfDay();
+}
+
+}  // namespace console
