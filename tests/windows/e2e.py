@@ -194,6 +194,15 @@ def main(exe, prefix, mode=None):
             check(f"with no window manager, Alt+F4 ends the program with status 0 (gave {status})", status == 0)
             return 0 if failed == 0 else 1
 
+        # After a still screen, quick presses and a held key's repeat rate are all taken.
+        wide7 = lambda: w.is_(255, 355, 9) and not w.is_(285, 355, 9)
+        narrow1 = lambda: w.is_(75, 355, 9) and not w.is_(105, 355, 9)
+        for apart in (10, 33):
+            for keys, shape, name in (("Right", wide7, "7 x 1"), ("Left", narrow1, "1 x 1")):
+                time.sleep(1.2)
+                subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", str(apart)] + [keys] * 6,
+                               check=True)
+                check(f"after a pause, six {keys} keys {apart} ms apart give the {name} table", until(shape, 5))
         for key in ["Right", "Right", "Up"]:
             w.key(key)
         table3x2 = lambda: w.is_(135, 305, 9) and w.is_(70, 330, 9) and not w.is_(75, 335, 9)
