@@ -20,8 +20,12 @@ int LiveConsole::Run(const std::function<void(Console&)>& program) {
     return 0;
 }
 
-// The program's clock is kept to real time here. A wait on a still screen
-// that the program spends polling for a key is the backend's to end early.
+// The program's clock is kept to real time here. A call that takes input
+// goes back to the program before it waits, and comes again a few turns
+// later: the program reads each key before the next is taken, so that keys
+// typed apart are never pending together (the sizing loop discards keys
+// pending after an arrow key). The clock is absolute, so the wait is made
+// up at the next call.
 void LiveConsole::Periodic() {
     if (!started_) {
         pacing_.Start(Turn(), Now());
@@ -36,6 +40,10 @@ void LiveConsole::Periodic() {
         const std::chrono::nanoseconds wait =
             pacing_.After(Turn(), Now(), input, programFrameShown_);
         SetPeriodicInterval(pacing_.Interval());
+        if (input) {
+            SetPeriodicInterval(kTurnsAfterInput);
+            return;
+        }
         const bool forKey = pacing_.Still() && EmptyKeyReads() != keyReadsSeen_;
         keyReadsSeen_ = EmptyKeyReads();
         if (!Wait(wait, forKey)) return;

@@ -77,6 +77,7 @@ class LiveConsole : public Console {
     std::string CurrentTimeOfDay() const override;
 
   private:
+    static constexpr std::uint64_t kTurnsAfterInput = 64;
     void Periodic() final;
 
     const PixelOrder order_;

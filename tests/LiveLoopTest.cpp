@@ -89,8 +89,8 @@ Duration LargestGap(const std::vector<Duration>& presents, Duration from, Durati
 }
 
 TEST(LiveLoop, TakesEveryKeyAfterAStillScreen) {
-    for (Duration apart : {10ms, 20ms, 35ms, 40ms, 120ms}) {
-        SCOPED_TRACE(testing::Message() << "keys " << apart.count() / 1'000'000 << " ms apart");
+    for (Duration apart : {1ms, 10ms, 20ms, 35ms, 40ms, 120ms}) {
+        SCOPED_TRACE(testing::Message() << "keys " << apart.count() / 1e6 << " ms apart");
         ClockedProgram p;
         const Duration done = p.Keys(1s, apart, console::keys::kRight, 6);
         p.Keys(done + 1s, apart, console::keys::kUp, 4);

@@ -181,6 +181,20 @@ async function desktop(engine) {
     await page.screenshot(path.join(shots, `${engine.name.toLowerCase()}-1280x900-prompt.png`));
     await page.press('9');
     check(`${name}: 9 brings the start screen back`, await s.until(s.restarted, 5));
+    // After a still screen, quick presses and a held key's repeats are each taken.
+    for (const apart of [10, 33]) {
+      for (const [key, size] of [['ArrowRight', '7 縦の長さ 1'], ['ArrowLeft', '1 縦の長さ 1']]) {
+        await pause(1200);
+        await page.evaluate(([k, ms]) => {
+          for (let i = 0; i < 6; i++)
+            setTimeout(() => document.getElementById('screen').dispatchEvent(
+              new KeyboardEvent('keydown', { key: k, bubbles: true, repeat: ms > 10 && i > 0 })), i * ms);
+        }, [key, apart]);
+        const sized = await s.until(async () => (await s.said()) === `横の長さ ${size}`, 5);
+        check(`${name}: after a pause, six ${key} keys ${apart} ms apart give 横の長さ ${size}` +
+              (sized ? '' : ` (the live region says ${await s.said()})`), sized);
+      }
+    }
 
     const before = await s.panelGrid();
     await page.clickAt(canvas.left + (7 * 64 + 32) * canvas.width / 640, canvas.top + 410 * canvas.height / 420);
