@@ -20,12 +20,12 @@ int LiveConsole::Run(const std::function<void(Console&)>& program) {
     return 0;
 }
 
-// The program's clock is kept to real time here. A call that takes input
-// goes back to the program before it waits, and comes again a few turns
-// later: the program reads each key before the next is taken, so that keys
-// typed apart are never pending together (the sizing loop discards keys
-// pending after an arrow key). The clock is absolute, so the wait is made
-// up at the next call.
+// The program's clock is kept to real time here. A call that gives the
+// program input goes back to it before it waits, and comes again a few turns
+// later: the program reads each key before it is given the next, so that
+// keys typed apart are never pending together (the sizing loop discards
+// keys pending after an arrow key). The clock is absolute, so the wait is
+// made up at the next call.
 void LiveConsole::Periodic() {
     if (!started_) {
         pacing_.Start(Turn(), Now());
@@ -39,11 +39,8 @@ void LiveConsole::Periodic() {
         const bool input = GetTraps().Ready() || PendingKeys() > keysBefore;
         const std::chrono::nanoseconds wait =
             pacing_.After(Turn(), Now(), input, programFrameShown_);
-        SetPeriodicInterval(pacing_.Interval());
-        if (input) {
-            SetPeriodicInterval(kTurnsAfterInput);
-            return;
-        }
+        SetPeriodicInterval(input ? kTurnsAfterInput : pacing_.Interval());
+        if (input) return;
         const bool forKey = pacing_.Still() && EmptyKeyReads() != keyReadsSeen_;
         keyReadsSeen_ = EmptyKeyReads();
         if (!Wait(wait, forKey)) return;
@@ -52,6 +49,10 @@ void LiveConsole::Periodic() {
 
 void LiveConsole::PollAndPresent() {
     TakeInput();
+    if (!arrived_.empty()) {
+        Give(arrived_.front());
+        arrived_.pop_front();
+    }
     const bool due = !programFrameShown_ || Now() - lastPresent_ >= frameInterval_;
     if ((layoutChanged_ || ScreenChanged()) && due) PresentFrame();
 }
@@ -73,6 +74,13 @@ void LiveConsole::PresentFrame() {
     if (ScreenChanged() && Turn() > 0) programFrameShown_ = true;
     MarkScreenShown();
     lastPresent_ = Now();
+}
+
+void LiveConsole::Arrive(Input input) {
+    if (input.kind == Input::Kind::FunctionKey) PressFunctionKey(input.functionKey);
+    // Bounded as the program's own queue is: a storm is not kept for minutes.
+    else if (arrived_.size() < KeyQueue::kCapacity)
+        arrived_.push_back(std::move(input));
 }
 
 void LiveConsole::OnWarning(std::function<void(const std::string&)> sink) {

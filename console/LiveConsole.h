@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,7 +42,7 @@ class LiveConsole : public Console {
     explicit LiveConsole(PixelOrder order = PixelOrder::Argb);
 
     // The platform's share. TakeInput gives the console what came since the
-    // last call (Give, ClickFrame, LayoutChanged) and throws ProgramEnd when
+    // last call (Arrive, ClickFrame, LayoutChanged) and throws ProgramEnd when
     // the user closed the program.
     virtual void TakeInput() = 0;
     // Shows the frame, kFrameWidth × kFrameHeight pixels: of the canvas only
@@ -60,6 +61,10 @@ class LiveConsole : public Console {
     virtual void Ended() {}
     virtual Clock::time_point Now() const { return Clock::now(); }
 
+    // Input from the platform. Keys and typed text are given to the program
+    // one a periodic call, in order, whatever the platform gathered at once;
+    // a function key is pressed at once.
+    void Arrive(Input input);
     void Warn(const std::string& sentence);
     // A click at a pixel of the frame: on the key bar, a press of that key.
     void ClickFrame(int x, int y);
@@ -93,6 +98,7 @@ class LiveConsole : public Console {
     bool composed_ = false;
     bool programFrameShown_ = false;
     bool started_ = false;
+    std::deque<Input> arrived_;  // keys not yet given to the program
     std::function<void(const std::string&)> warn_;
     std::vector<std::string> warnings_;  // before warn_ was set
 };

@@ -34,7 +34,7 @@ class ClockedConsole : public LiveConsole {
     Clock::time_point Now() const override { return Clock::time_point{} + 1h + Elapsed(); }
     void TakeInput() override {
         while (!inputs_.empty() && inputs_.begin()->first <= Elapsed()) {
-            Give(inputs_.begin()->second);
+            Arrive(inputs_.begin()->second);
             inputs_.erase(inputs_.begin());
         }
         if (Elapsed() >= closeAt_) throw console::ProgramEnd{};
@@ -77,7 +77,8 @@ struct ClockedProgram {
     }
 };
 
-// The largest gap between presents in [from, to), and the first present's wait.
+// The largest gap between presents in [from, to), from `from` to the first and
+// from the last to `to` included.
 Duration LargestGap(const std::vector<Duration>& presents, Duration from, Duration to) {
     Duration last = from, largest{0};
     for (Duration at : presents) {
@@ -89,7 +90,8 @@ Duration LargestGap(const std::vector<Duration>& presents, Duration from, Durati
 }
 
 TEST(LiveLoop, TakesEveryKeyAfterAStillScreen) {
-    for (Duration apart : {1ms, 10ms, 20ms, 35ms, 40ms, 120ms}) {
+    // 0 ms: gathered by the platform at once, as a page does while the program runs.
+    for (Duration apart : {0ms, 1ms, 10ms, 20ms, 35ms, 40ms, 120ms}) {
         SCOPED_TRACE(testing::Message() << "keys " << apart.count() / 1e6 << " ms apart");
         ClockedProgram p;
         const Duration done = p.Keys(1s, apart, console::keys::kRight, 6);

@@ -93,9 +93,15 @@ TEST_F(WindowTest, KeysBecomeTheirTexts) {
     text.type = SDL_TEXTINPUT;
     std::strcpy(text.text.text, "9１");
     Push(text);
-    window->PollAndPresent();
-    const std::string expected[] = {"\x1c", "\x1d", "\x1e", "\x1f", "\r", "9", "\x82\x50", ""};
-    for (const std::string& key : expected) EXPECT_EQ(window->ReadKey(), key);
+    // The program is given one a periodic call, in order.
+    const std::string expected[] = {"\x1c", "\x1d", "\x1e", "\x1f", "\r", "9\x82\x50", ""};
+    for (const std::string& key : expected) {
+        window->PollAndPresent();
+        std::string given;
+        for (std::string read = window->ReadKey(); !read.empty(); read = window->ReadKey())
+            given += read;
+        EXPECT_EQ(given, key);
+    }
 }
 
 TEST_F(WindowTest, FunctionKeysAndLabelClicksArePresses) {

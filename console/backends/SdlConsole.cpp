@@ -292,12 +292,13 @@ void SdlConsole::TakeInput() {
                 } else if (key >= SDLK_F1 && key <= SDLK_F10) {
                     if (!event.key.repeat) PressFunctionKey(key - SDLK_F1 + 1);
                 } else {
-                    QueueKey(KeyText(key));
+                    if (const std::string& text = KeyText(key); !text.empty())
+                        Arrive(Input::Key(text));
                 }
                 break;
             }
             case SDL_TEXTINPUT:
-                QueueTypedText(event.text.text);
+                Arrive(Input::Typed(event.text.text));
                 break;
             case SDL_MOUSEBUTTONDOWN: {
                 if (event.button.button != SDL_BUTTON_LEFT) break;

@@ -32,11 +32,9 @@ constexpr double kFrameMs = 15;  // a display frame, and a fast step
 // a key ends the sleep at once, and nothing else is waited for.
 constexpr double kKeyWaitMs = 1000;
 
-// Sleeps for the time given, or until the page has input for the program:
-// only a yield when some is waiting already.
+// Sleeps for the time given, or until the page has input for the program.
 // clang-format off
 EM_ASYNC_JS(void, web_wait, (double milliseconds), {
-    if (Module.tamatsukiInputPending()) milliseconds = 0;
     await new Promise(function(resolve) {
         function wake() {
             clearTimeout(timer);
@@ -80,14 +78,13 @@ void WebConsole::Ended() {
     web_ended();
 }
 
-// One item a call: what the page gathered while the program ran comes to it
-// as it was typed, a turn apart, so that keys pressed after an arrow key are
-// not taken for keys pending with it, which the sizing loop discards.
 void WebConsole::TakeInput() {
     char text[64];
-    const int item = web_next_input(text, sizeof text);
-    if (item < 0) return;
-    Give(item > 0 ? Input::FunctionKey(item) : Input::Typed(text));
+    for (;;) {
+        const int item = web_next_input(text, sizeof text);
+        if (item < 0) return;
+        Arrive(item > 0 ? Input::FunctionKey(item) : Input::Typed(text));
+    }
 }
 
 // A wait costs the page a timer and the unwinding of the program's stack, so

@@ -536,7 +536,7 @@ void Win32Console::TakeInput() {
     }
     std::vector<Input> inputs;
     inputs.swap(m.inputs);
-    for (const Input& input : inputs) Give(input);
+    for (Input& input : inputs) Arrive(std::move(input));
     std::vector<POINT> clicks;
     clicks.swap(m.clicks);
     for (const POINT& click : clicks) ClickFrame(click.x, click.y);
@@ -557,8 +557,7 @@ bool Win32Console::Wait(std::chrono::nanoseconds wait, bool) {
 
 void Win32Console::Tend() {
     Impl& m = *impl_;
-    if (!m.soundProbed && ProgramFrameShown() &&
-        Clock::now() - LastPresent() >= Impl::kSoundAfterPicture)
+    if (!m.soundProbed && ProgramFrameShown() && Now() - LastPresent() >= Impl::kSoundAfterPicture)
         m.ProbeSound();
     m.beeper.RestWhenIdle();
 }
