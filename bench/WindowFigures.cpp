@@ -2,7 +2,8 @@
 // display), measured from its own operations: how long fast and slow steps of
 // a 1 × 9 run last, the CPU used while it waits for a key, how soon a function
 // key reaches its handler, how long a 9 × 8 fast run lasts with function keys
-// pressed during it, the time to the first frame and the peak memory. Keys
+// pressed during it, the largest gap between the steps of a run started
+// after a still screen, the time to the first frame and the peak memory. Keys
 // reach the program as SDL events, the way the keyboard's do. The start
 // screen is also timed from outside, as a user sees it: the real program
 // started, its window mapped, the table's border on the screen.
@@ -77,6 +78,8 @@ class Script {
 
     void OnOperation(Operation op) {
         if (op == Operation::Circle && running_) stepTimes_.push_back(Clock::now());
+        if (op == Operation::Circle && phase_ == Phase::PaceRun && paceSeconds_.empty())
+            pausedRunSteps_.push_back(Clock::now());
         if (op == Operation::Locate && window_.GetTraps().Running() &&
             pressPending_.exchange(false))
             latencies_.push_back(Milliseconds(Clock::now() - pressTime_.load()));
@@ -230,8 +233,15 @@ class Script {
             ++ups_;
             PushKey(SDLK_UP);
         } else {
+            // The first run starts after a still second, as a pupil's does.
+            const auto now = Clock::now();
+            if (paceSeconds_.empty() && now - sizedAt_ < std::chrono::seconds(1)) {
+                if (sizedAt_ == Clock::time_point{}) sizedAt_ = now;
+                return;
+            }
             phase_ = Phase::PaceRun;
-            paceStart_ = Clock::now();
+            paceStart_ = now;
+            if (paceSeconds_.empty()) pausedRunSteps_.push_back(now);
             PushKey(SDLK_RETURN);
             presser_.Start(kPressRates[paceSeconds_.size()]);
         }
@@ -287,6 +297,9 @@ class Script {
     Clock::time_point paceStart_;
     Presser presser_;
     std::vector<double> paceSeconds_;
+    Clock::time_point sizedAt_{};
+    // Return, then each step's disk of the first pace run.
+    std::vector<Clock::time_point> pausedRunSteps_;
 };
 
 void Script::Report(double firstFrameMs, const std::vector<double>& startScreenMs) const {
@@ -320,6 +333,20 @@ void Script::Report(double firstFrameMs, const std::vector<double>& startScreenM
         std::printf("%-34s median %6.2f ms  max %6.2f  (n = %zu; target at most 50 ms: %s)\n",
                     "start screen seen from outside", s.median, s.max, startScreenMs.size(),
                     verdict(s.median <= 50));
+    }
+    if (!pausedRunSteps_.empty()) {
+        // From Return, so that a stall at the start shows as the first gap. (A
+        // present follows its step within a display frame.)
+        double largest = 0;
+        Clock::time_point last = pausedRunSteps_.front();
+        for (Clock::time_point at : pausedRunSteps_) {
+            if (at - pausedRunSteps_.front() > std::chrono::milliseconds(1500)) break;
+            largest = std::max(largest, Milliseconds(at - last));
+            last = at;
+        }
+        std::printf("%-34s %6.2f ms, %.2f steps (target at most 1.5 steps: %s)\n",
+                    "run after a pause: largest step gap", largest, largest / 15,
+                    verdict(largest <= 1.5 * 15));
     }
     if (paceSeconds_.size() == std::size(kPressRates)) {
         const double alone = paceSeconds_[0];
