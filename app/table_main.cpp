@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "lesson/AnswerKey.h"
-#include "lesson/LessonPack.h"
-#include "lesson/ShownText.h"
+#include "lesson/model/AnswerKey.h"
+#include "lesson/model/Messages.h"
+#include "lesson/model/ShownText.h"
+#include "lesson/print/LessonPack.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ int Emit(const std::string& text, lesson::Language language) {
     const bool closed = std::fclose(stdout) == 0;
     if (written && flushed && closed) return 0;
     const int error = saved ? saved : errno ? errno : EIO;
-    return Fail(lesson::Format(lesson::WordsFor(language).cannotWriteOutput,
+    return Fail(lesson::Format(lesson::MessagesFor(language).cannotWriteOutput,
                                {lesson::ErrorCause(error, language)}),
                 1);
 }
@@ -75,7 +76,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; ++i)
         if (std::string(argv[i]) == "--lang" && std::string(argv[i + 1]) == "en")
             language = lesson::Language::English;
-    const lesson::Words& w = lesson::WordsFor(language);
+    const lesson::Messages& w = lesson::MessagesFor(language);
 
     bool csv = false;
     std::vector<std::pair<int, int>> sizes;

@@ -17,9 +17,9 @@
 #include <sstream>
 #include <vector>
 
-#include "lesson/Drawing.h"
-#include "lesson/LessonPack.h"
-#include "lesson/Pages.h"
+#include "lesson/print/Drawing.h"
+#include "lesson/print/LessonPack.h"
+#include "lesson/print/Pages.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ std::string Shell(const std::string& command) {
 
 int WorksheetPages(const std::vector<TableOutcome>& tables) {
     int pages = 0;
-    for (const auto& place : lesson::LayOutWorksheets(tables))
+    for (const auto& place : lesson::pages::LayOutWorksheets(tables))
         pages = std::max(pages, place.page + 1);
     return pages;
 }
@@ -347,7 +347,7 @@ TEST_F(LessonPack, SquaresLargeEnoughToDrawInAndTablesWithinThePage) {
         tables.push_back(lesson::Describe(lesson::PathOf(side, 21 - side)));
     for (auto size : {std::pair{20, 20}, {3, 2}, {15, 15}, {4, 3}, {1, 1}, {9, 9}})
         tables.push_back(lesson::Describe(lesson::PathOf(size.first, size.second)));
-    const auto places = lesson::LayOutWorksheets(tables);
+    const auto places = lesson::pages::LayOutWorksheets(tables);
     constexpr double mm = lesson::kPointsPerMillimetre;
     for (std::size_t i = 0; i < tables.size(); ++i) {
         const auto& p = places[i];
@@ -355,8 +355,8 @@ TEST_F(LessonPack, SquaresLargeEnoughToDrawInAndTablesWithinThePage) {
         EXPECT_GE(p.cell, 5 * mm - 1e-9) << "squares a pupil can count and draw in";
         EXPECT_GE(p.left, 15 * mm);
         EXPECT_GE(p.top, 15 * mm);
-        EXPECT_LE(p.left + tables[i].width * p.cell, lesson::kPageWidth - 15 * mm);
-        EXPECT_LE(p.top + tables[i].height * p.cell, lesson::kPageHeight - 55 * mm)
+        EXPECT_LE(p.left + tables[i].width * p.cell, lesson::pages::kPageWidth - 15 * mm);
+        EXPECT_LE(p.top + tables[i].height * p.cell, lesson::pages::kPageHeight - 55 * mm)
             << "room for the questions under the table";
         for (std::size_t j = 0; j < i; ++j) {
             const auto& q = places[j];
@@ -370,7 +370,7 @@ TEST_F(LessonPack, SquaresLargeEnoughToDrawInAndTablesWithinThePage) {
     // Pages are filled before the next is started: a small table joins an
     // earlier page that has room for it rather than standing alone.
     const auto pack = Tables({{3, 2}, {12, 8}, {5, 5}, {20, 20}, {7, 4}});
-    const auto filled = lesson::LayOutWorksheets(pack);
+    const auto filled = lesson::pages::LayOutWorksheets(pack);
     EXPECT_EQ(WorksheetPages(pack), 3) << "3 × 2 and 12 × 8, then 5 × 5 with 7 × 4, then 20 × 20";
     EXPECT_EQ(filled[2].page, filled[4].page) << "7 × 4 shares the page of 5 × 5";
 }
@@ -421,7 +421,7 @@ TEST_F(LessonPack, TheAnswerPathCrossesItsSquaresAndNothingElse) {
     constexpr int dpi = 144;
     const Image page = Render(file, answerPage, dpi, false);
     ASSERT_GT(page.width, 0) << "pdftoppm rendered nothing";
-    const auto place = lesson::LayOutWorksheets(tables)[0];
+    const auto place = lesson::pages::LayOutWorksheets(tables)[0];
     const double scale = dpi / 72.0, cell = place.cell * scale;
     const double left = place.left * scale, bottom = (place.top + 2 * place.cell) * scale;
     const double path[][2] = {{0, 0}, {2, 2}, {3, 1}, {2, 0}, {0, 2}};
@@ -585,7 +585,7 @@ TEST_F(LessonPack, TheRecordHoldsEveryTable) {
                         w.yMin > 45 * lesson::kPointsPerMillimetre && IsNumber(w.text);
         }
         // With the table added where the pack has no two of one shape.
-        const std::size_t expected = lesson::pages::WithSameShapePair(tables).size();
+        const std::size_t expected = lesson::WithSameShapePair(tables).size();
         EXPECT_GE(expected, static_cast<std::size_t>(count));
         EXPECT_EQ(rows, static_cast<int>(expected))
             << count << " tables, " << recordPages << " record pages";

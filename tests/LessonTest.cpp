@@ -6,10 +6,10 @@
 #include <numeric>
 #include <sstream>
 
-#include "lesson/AnswerKey.h"
-#include "lesson/Rule.h"
-#include "lesson/TableOutcome.h"
-#include "lesson/TablePath.h"
+#include "lesson/model/AnswerKey.h"
+#include "lesson/model/Rule.h"
+#include "lesson/model/TableOutcome.h"
+#include "lesson/model/TablePath.h"
 
 namespace {
 

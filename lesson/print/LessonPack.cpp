@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "Drawing.h"
-#include "OutputFile.h"
 #include "Pages.h"
+#include "lesson/files/OutputFile.h"
 
 namespace lesson {
 namespace {
@@ -35,6 +35,12 @@ void PageNumber(cairo_t* cr, std::size_t number, std::size_t count) {
     cairo_set_source_rgb(cr, 0, 0, 0);
     DrawText(cr, std::to_string(number) + " / " + std::to_string(count), kPageWidth / 2,
              kPageHeight - 18 * kMm, kHeadSize, Align::Centre);
+}
+
+// For cairo's streams: the closure is the OutputFile.
+cairo_status_t WriteToFile(void* closure, const unsigned char* data, unsigned int length) {
+    return static_cast<OutputFile*>(closure)->Write(data, length) ? CAIRO_STATUS_SUCCESS
+                                                                  : CAIRO_STATUS_WRITE_ERROR;
 }
 
 // Ends the surface's stream into the file; false if anything of it failed.
@@ -68,14 +74,6 @@ std::vector<TableOutcome> ResultRows(const std::vector<TableOutcome>& tables,
 
 }  // namespace
 
-std::vector<TableOutcome> DefaultWorksheetTables() {
-    std::vector<TableOutcome> tables;
-    // Two of one shape, tables whose corners differ, and a square.
-    for (auto [width, height] : {std::pair{3, 2}, {6, 4}, {4, 3}, {5, 3}, {4, 2}, {3, 3}})
-        tables.push_back(Describe(PathOf(width, height)));
-    return tables;
-}
-
 std::string WriteLessonPack(const std::string& file, Pack pack,
                             const std::vector<TableOutcome>& chosen,
                             const std::vector<TableOutcome>& everyTable, Language language) {
@@ -95,7 +93,7 @@ std::string WriteLessonPack(const std::string& file, Pack pack,
     for (int p = 0; p < RecordPageCount(tables.size()); ++p)
         pages.push_back({false, [&, p](cairo_t* cr) { Record(cr, tables, p, language); }});
     pages.push_back({false, [&](cairo_t* cr) { Map(cr, everyTable, false, language); }});
-    pages.push_back({false, [&](cairo_t* cr) { Questions(cr, questions, language); }});
+    pages.push_back({false, [&](cairo_t* cr) { QuestionsPage(cr, questions, language); }});
     if (pack == Pack::Teacher) {
         pages.push_back({true, [&](cairo_t* cr) { LessonPlan(cr, tables, language); }});
         for (int p = 0; p < worksheetPages; ++p)
@@ -111,7 +109,7 @@ std::string WriteLessonPack(const std::string& file, Pack pack,
     OutputFile out(file);
     if (out.Error()) return Failure(out, language);
     cairo_surface_t* surface =
-        cairo_pdf_surface_create_for_stream(OutputFile::CairoWrite, &out, kPageWidth, kPageHeight);
+        cairo_pdf_surface_create_for_stream(WriteToFile, &out, kPageWidth, kPageHeight);
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE,
                                    pack == Pack::Teacher ? w.packTitle : w.pupilPackTitle);
     cairo_t* cr = cairo_create(surface);
@@ -140,8 +138,7 @@ std::string WriteAnswerPictures(const std::string& folder, const std::vector<Tab
         OutputFile& out = *files.emplace_back(std::make_unique<OutputFile>(file));
         if (out.Error()) return Failure(out, language);
         cairo_surface_t* surface = cairo_svg_surface_create_for_stream(
-            OutputFile::CairoWrite, &out, t.width * cell + 2 * margin,
-            t.height * cell + 2 * margin + label);
+            WriteToFile, &out, t.width * cell + 2 * margin, t.height * cell + 2 * margin + label);
         cairo_t* cr = cairo_create(surface);
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_paint(cr);

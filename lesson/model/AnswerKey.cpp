@@ -1,5 +1,7 @@
 #include "AnswerKey.h"
 
+#include "Words.h"
+
 namespace lesson {
 
 void WriteMarkdown(std::ostream& out, const std::vector<TableOutcome>& tables, Language language) {

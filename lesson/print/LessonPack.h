@@ -12,25 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "Language.h"
-#include "TableOutcome.h"
+#include "lesson/model/Language.h"
+#include "lesson/model/LessonTables.h"
+#include "lesson/model/TableOutcome.h"
 
 namespace lesson {
-
-inline constexpr double kPageWidth = 595.28, kPageHeight = 841.89;  // A4 in points
-
-// The tables a class starts with when the teacher names none.
-std::vector<TableOutcome> DefaultWorksheetTables();
-
-// Where a table's grid stands on the worksheet pages (the answer pages repeat
-// it) and the side of its squares; all in points.
-struct PlacedTable {
-    int page;  // 0 for the first worksheet page
-    double left, top, cell;
-};
-// In the tables' order, each on the first page that can take it.
-std::vector<PlacedTable> LayOutWorksheets(const std::vector<TableOutcome>& tables,
-                                          Language language = Language::Japanese);
 
 enum class Pack { Pupils, Teacher };
 

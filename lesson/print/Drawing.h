@@ -8,12 +8,12 @@
 
 #include <string>
 
-#include "Language.h"
-#include "TableOutcome.h"
+#include "PageGeometry.h"
+#include "lesson/model/Language.h"
+#include "lesson/model/TableOutcome.h"
 
 namespace lesson {
 
-inline constexpr double kPointsPerMillimetre = 72.0 / 25.4;
 // The packs' font, from Debian's fonts-ipaexfont-gothic.
 inline constexpr const char* kFontFamily = "IPAexGothic";
 

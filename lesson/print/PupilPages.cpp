@@ -10,20 +10,6 @@
 namespace lesson::pages {
 namespace {
 
-constexpr double kLabelHeight = 13 * kMm;  // the table's name, above the bounce numbers
-constexpr double kBelowTable = 8 * kMm;    // bounce numbers under the bottom wall
-// A box holds the longest answer (右下, "bottom right") with room for a
-// child's hand, and the labels stand on one line at the pupils' size.
-struct BlockSizes {
-    double label, box;
-};
-BlockSizes BlockFor(Language language) {
-    return language == Language::Japanese ? BlockSizes{28 * kMm, 24 * kMm}
-                                          : BlockSizes{36 * kMm, 40 * kMm};
-}
-constexpr double kBoxHeight = 10 * kMm, kBoxGap = 2 * kMm;
-constexpr double kRowPitch = 11 * kMm;
-constexpr double kBlockHeight = 6 * kMm + 3 * kRowPitch;
 constexpr double kRecordRow = 11 * kMm;
 constexpr double kRecordTop = kBodyTop + 9 * kMm;  // below the column heads
 constexpr int kEmptyRecordRows = 5;                // for the pupils' own tables
@@ -47,8 +33,8 @@ void Box(cairo_t* cr, double x, double y, double width, double height, double li
 
 // Each question with a prediction box and a result box side by side; the
 // answers go into the result boxes.
-void Questions(cairo_t* cr, const TableOutcome& t, double left, double top, bool answers,
-               Language language) {
+void PredictionBoxes(cairo_t* cr, const TableOutcome& t, double left, double top, bool answers,
+                     Language language) {
     const Words& w = WordsFor(language);
     const double kBoxWidth = BlockFor(language).box;
     const double prediction = left + BlockFor(language).label,
@@ -134,8 +120,8 @@ void Worksheet(cairo_t* cr, const std::vector<TableOutcome>& tables,
                  Align::Left, 0, true);
         DrawTable(cr, t, place.left, place.top, place.cell,
                   answers ? Picture::Answer : Picture::Blank);
-        Questions(cr, t, place.left, place.top + t.height * place.cell + kBelowTable, answers,
-                  language);
+        PredictionBoxes(cr, t, place.left, place.top + t.height * place.cell + kBelowTable, answers,
+                        language);
     }
 }
 
@@ -239,48 +225,7 @@ void Map(cairo_t* cr, const std::vector<TableOutcome>& every, bool filled, Langu
     Box(cr, kMargin, y + 7 * kMm, kPageWidth - 2 * kMargin, kContentBottom - y - 7 * kMm);
 }
 
-const TableOutcome& WorkedExample(const std::vector<TableOutcome>& tables) {
-    return *std::min_element(tables.begin(), tables.end(), [](const auto& a, const auto& b) {
-        return a.width * a.height < b.width * b.height;
-    });
-}
-
-QuestionTables ChooseQuestionTables(const std::vector<TableOutcome>& tables) {
-    QuestionTables q;
-    auto shapeOf = [](const TableOutcome& t) {
-        return std::pair{t.width / t.gcd, t.height / t.gcd};
-    };
-    for (std::size_t i = 0; i < tables.size() && !q.sameShape; ++i)
-        for (std::size_t j = i + 1; j < tables.size() && !q.sameShape; ++j)
-            if (shapeOf(tables[i]) == shapeOf(tables[j]) &&
-                (tables[i].width != tables[j].width || tables[i].height != tables[j].height)) {
-                q.sameShape = true;
-                q.shapes[0] = {tables[i].width, tables[i].height};
-                q.shapes[1] = {tables[j].width, tables[j].height};
-            }
-    long largest = 0;
-    for (const TableOutcome& t : tables) largest = std::max<long>({largest, t.width, t.height});
-    // Two that a class could still imagine, then two no one would draw.
-    constexpr std::pair<long, long> kNear[] = {{3, 10}, {3, 12}, {3, 21}, {4, 30}, {6, 45}};
-    for (auto size : kNear)
-        if (size.second > largest && q.tooLarge.size() < 2) q.tooLarge.push_back(size);
-    q.tooLarge.push_back({3, 100});
-    q.tooLarge.push_back({3, 107});
-    return q;
-}
-
-std::vector<TableOutcome> WithSameShapePair(const std::vector<TableOutcome>& tables) {
-    if (ChooseQuestionTables(tables).sameShape) return tables;
-    std::vector<TableOutcome> completed = tables;
-    for (const TableOutcome& t : tables)
-        if (2 * t.width <= kLargestTable && 2 * t.height <= kLargestTable && t.width != t.height) {
-            completed.push_back(Describe(PathOf(2 * t.width, 2 * t.height)));
-            break;
-        }
-    return completed;
-}
-
-void Questions(cairo_t* cr, const QuestionTables& questions, Language language) {
+void QuestionsPage(cairo_t* cr, const QuestionTables& questions, Language language) {
     const Words& w = WordsFor(language);
     double y = Heading(cr, w.think, "", true, language);
     const double width = kPageWidth - 2 * kMargin;
@@ -297,7 +242,7 @@ void Questions(cairo_t* cr, const QuestionTables& questions, Language language) 
         Box(cr, kMargin, y, width, 55 * kMm);
         y += 63 * kMm;
     }
-    y += DrawText(cr, std::to_string(number) + ". " + w.tooLarge, kMargin, y, kBodySize,
+    y += DrawText(cr, std::to_string(number) + ". " + w.tooLarge.c_str(), kMargin, y, kBodySize,
                   Align::Left, width) +
          4 * kMm;
     const char* headings[] = {w.table, w.corner, w.bounces, w.reason};
@@ -324,104 +269,3 @@ void Questions(cairo_t* cr, const QuestionTables& questions, Language language) 
 }
 
 }  // namespace lesson::pages
-
-namespace lesson {
-
-using namespace pages;
-
-namespace {
-
-constexpr double kSideRoom = 5 * kMm;  // bounce numbers beside the left and right walls
-
-double BlockWidth(Language language) {
-    return BlockFor(language).label + 2 * BlockFor(language).box + kBoxGap;
-}
-
-// The largest whole millimetre, 10 at most and 5 at least, at which the
-// table, its name and its questions fit the width and the height of a page.
-double CellFor(const TableOutcome& t) {
-    for (int mm = 10; mm > 5; --mm) {
-        const double cell = mm * kMm;
-        if (t.width * cell + 2 * kSideRoom <= kPageWidth - 2 * kMargin &&
-            kLabelHeight + t.height * cell + kBelowTable + kBlockHeight <=
-                kContentBottom - kBodyTop)
-            return cell;
-    }
-    return 5 * kMm;
-}
-
-}  // namespace
-
-// Rows of tables, left to right, on pages that share one square size each.
-// Each table goes on the first page that can still take it, at that page's
-// size or a smaller one down to 6 mm, so that a page is filled before the
-// next is started; a table that fits no page so far starts a new one.
-std::vector<PlacedTable> LayOutWorksheets(const std::vector<TableOutcome>& tables,
-                                          Language language) {
-    const double kBlockWidth = BlockWidth(language);
-    constexpr double kGap = 5 * kMm;
-    constexpr int kSmallestShared = 6;  // millimetres
-    const double firstTop = kBodyTop + kTermsHeight + 5 * kMm;
-    // The page's tables at one square size, or nothing where they do not fit.
-    auto place = [&](const std::vector<std::size_t>& members, int page, double cell) {
-        std::vector<PlacedTable> out;
-        double x = kMargin, y = page == 0 ? firstTop : kBodyTop, rowHeight = 0;
-        for (std::size_t i : members) {
-            const TableOutcome& t = tables[i];
-            const double width = 2 * kSideRoom + std::max(t.width * cell, kBlockWidth);
-            const double height =
-                kLabelHeight + t.height * cell + kBelowTable + kBlockHeight + kGap;
-            if (x > kMargin && x + width > kPageWidth - kMargin + 0.01) {
-                x = kMargin;
-                y += rowHeight;
-                rowHeight = 0;
-            }
-            if (y + height > kContentBottom + kGap) return std::vector<PlacedTable>{};
-            out.push_back({page, x + kSideRoom, y + kLabelHeight, cell});
-            x += width;
-            rowHeight = std::max(rowHeight, height);
-        }
-        return out;
-    };
-    struct Page {
-        std::vector<std::size_t> members;
-        std::vector<PlacedTable> places;
-    };
-    std::vector<Page> pages;
-    for (std::size_t i = 0; i < tables.size(); ++i) {
-        const double own = CellFor(tables[i]);
-        bool placed = false;
-        for (std::size_t p = 0; p < pages.size() && !placed; ++p) {
-            if (pages[p].members.empty()) continue;
-            std::vector<std::size_t> members = pages[p].members;
-            members.push_back(i);
-            const double shared = std::min(own, pages[p].places.front().cell);
-            const int largest = static_cast<int>(std::lround(shared / kMm));
-            for (int mm = largest; mm >= std::min(kSmallestShared, largest) && !placed; --mm) {
-                auto places = place(members, static_cast<int>(p), mm * kMm);
-                if (places.empty()) continue;
-                pages[p] = {members, places};
-                placed = true;
-            }
-        }
-        if (placed) continue;
-        // A new page; below the words of the first one if the table fits there.
-        const int number = static_cast<int>(pages.size());
-        auto places = place({i}, number, own);
-        if (places.empty() && number == 0) {
-            pages.push_back({});  // the words' page stays without tables
-            places = place({i}, 1, own);
-        }
-        if (places.empty())
-            places = {{static_cast<int>(pages.size()), kMargin + kSideRoom, kBodyTop + kLabelHeight,
-                       own}};
-        pages.push_back({{i}, places});
-    }
-    std::vector<PlacedTable> result(tables.size());
-    for (const Page& page : pages)
-        for (std::size_t k = 0; k < page.members.size(); ++k)
-            result[page.members[k]] = page.places[k];
-    return result;
-}
-
-}  // namespace lesson

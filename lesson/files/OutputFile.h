@@ -10,8 +10,6 @@
 // temporary files away before the program ends as the signal would end it.
 #pragma once
 
-#include <cairo.h>
-
 #include <string>
 
 namespace lesson {
@@ -25,8 +23,6 @@ class OutputFile {
     OutputFile& operator=(const OutputFile&) = delete;
 
     bool Write(const void* data, std::size_t size);
-    // For cairo's streams: the closure is the OutputFile.
-    static cairo_status_t CairoWrite(void* closure, const unsigned char* data, unsigned int length);
 
     // Flushes, closes and, with rename, puts the file in place; false on the
     // first failure, whose errno Error() then holds.

@@ -1,4 +1,4 @@
-#include "OutputFile.h"
+#include "lesson/files/OutputFile.h"
 
 #include <fcntl.h>
 #include <limits.h>
@@ -163,12 +163,6 @@ bool OutputFile::Write(const void* data, std::size_t size) {
         size -= static_cast<std::size_t>(written);
     }
     return true;
-}
-
-cairo_status_t OutputFile::CairoWrite(void* closure, const unsigned char* data,
-                                      unsigned int length) {
-    return static_cast<OutputFile*>(closure)->Write(data, length) ? CAIRO_STATUS_SUCCESS
-                                                                  : CAIRO_STATUS_WRITE_ERROR;
 }
 
 bool OutputFile::Close() {

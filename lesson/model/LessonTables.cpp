@@ -1,0 +1,58 @@
+#include "LessonTables.h"
+
+#include <algorithm>
+
+#include "TablePath.h"
+
+namespace lesson {
+
+std::vector<TableOutcome> DefaultWorksheetTables() {
+    std::vector<TableOutcome> tables;
+    // Two of one shape, tables whose corners differ, and a square.
+    for (auto [width, height] : {std::pair{3, 2}, {6, 4}, {4, 3}, {5, 3}, {4, 2}, {3, 3}})
+        tables.push_back(Describe(PathOf(width, height)));
+    return tables;
+}
+
+const TableOutcome& WorkedExample(const std::vector<TableOutcome>& tables) {
+    return *std::min_element(tables.begin(), tables.end(), [](const auto& a, const auto& b) {
+        return a.width * a.height < b.width * b.height;
+    });
+}
+
+QuestionTables ChooseQuestionTables(const std::vector<TableOutcome>& tables) {
+    QuestionTables q;
+    auto shapeOf = [](const TableOutcome& t) {
+        return std::pair{t.width / t.gcd, t.height / t.gcd};
+    };
+    for (std::size_t i = 0; i < tables.size() && !q.sameShape; ++i)
+        for (std::size_t j = i + 1; j < tables.size() && !q.sameShape; ++j)
+            if (shapeOf(tables[i]) == shapeOf(tables[j]) &&
+                (tables[i].width != tables[j].width || tables[i].height != tables[j].height)) {
+                q.sameShape = true;
+                q.shapes[0] = {tables[i].width, tables[i].height};
+                q.shapes[1] = {tables[j].width, tables[j].height};
+            }
+    long largest = 0;
+    for (const TableOutcome& t : tables) largest = std::max<long>({largest, t.width, t.height});
+    // Two that a class could still imagine, then two no one would draw.
+    constexpr std::pair<long, long> kNear[] = {{3, 10}, {3, 12}, {3, 21}, {4, 30}, {6, 45}};
+    for (auto size : kNear)
+        if (size.second > largest && q.tooLarge.size() < 2) q.tooLarge.push_back(size);
+    q.tooLarge.push_back({3, 100});
+    q.tooLarge.push_back({3, 107});
+    return q;
+}
+
+std::vector<TableOutcome> WithSameShapePair(const std::vector<TableOutcome>& tables) {
+    if (ChooseQuestionTables(tables).sameShape) return tables;
+    std::vector<TableOutcome> completed = tables;
+    for (const TableOutcome& t : tables)
+        if (2 * t.width <= kLargestTable && 2 * t.height <= kLargestTable && t.width != t.height) {
+            completed.push_back(Describe(PathOf(2 * t.width, 2 * t.height)));
+            break;
+        }
+    return completed;
+}
+
+}  // namespace lesson

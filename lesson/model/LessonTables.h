@@ -1,0 +1,30 @@
+// Which tables a pack shows: the worksheets' tables when the teacher names
+// none, the worked example the class watches together first, and the tables
+// the last pupils' page asks about.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "TableOutcome.h"
+
+namespace lesson {
+
+std::vector<TableOutcome> DefaultWorksheetTables();
+
+// The pack's smallest table.
+const TableOutcome& WorkedExample(const std::vector<TableOutcome>& tables);
+
+// From the pack's own tables: two of one shape (none where the pack has no
+// pair and no double fits), and tables larger than any the pack draws.
+struct QuestionTables {
+    bool sameShape = false;
+    std::pair<long, long> shapes[2] = {};
+    std::vector<std::pair<long, long>> tooLarge;
+};
+QuestionTables ChooseQuestionTables(const std::vector<TableOutcome>& tables);
+// With a table added where the pack has no two of one shape: the double of
+// the first whose double can be drawn.
+std::vector<TableOutcome> WithSameShapePair(const std::vector<TableOutcome>& tables);
+
+}  // namespace lesson

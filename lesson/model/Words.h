@@ -1,0 +1,75 @@
+// The words of the lesson packs, in Japanese (the default) and English. The
+// pupils' pages use kanji a fifth-grade class reads, and each idea has one
+// wording on every page of both packs; the teacher's pages may use the adult
+// words. In the Japanese texts that wrap, '|' marks where a line may break
+// (between phrases); DrawText breaks nowhere else in them.
+#pragma once
+
+#include "Language.h"
+#include "Text.h"
+
+namespace lesson {
+
+struct Words {
+    // The figures, as headings everywhere.
+    Text width;
+    Text height;
+    Text gcd;
+    Text lcm;
+    Text corner;   // the corner reached
+    Text bounces;  // bounces, the start and final corners not counted
+    Text squares;  // the squares the path passes through
+    Text top;      // the walls
+    Text right;
+    Text bottom;
+    Text left;
+    Text number;  // a bounce's number
+    Text point;   // where it bounced
+    Text wall;
+    Text none;  // no bounces
+    Text bounceList;
+
+    // The pupils' pages.
+    Text worksheet;
+    Text name;
+    Text worksheetHint;
+    Text termsHeading;
+    Text termsIntro;
+    Text termBounces;
+    Text termSquares;
+    Text workedExample;  // {} table, {} corner, {} bounces (BounceCount), {} squares
+    Text onTheProgram;   // how to check on the simulation
+    Text prediction;
+    Text result;
+    Text record;
+    Text recordHint;
+    Text recordGoesOn;
+    Text predictedCorner;
+    Text findThePattern;
+    Text mapHint;
+    Text ruleInWords;
+    Text think;
+    Text compare;  // {} and {} are two tables of one shape
+    Text tooLarge;
+    Text table;
+    Text reason;
+
+    // The teacher's pages.
+    Text teacherBand;
+    Text answers;
+    Text answersHint;
+    Text answerMap;
+    Text answerMapHint;
+    Text results;
+    Text resultsHint;
+    Text widthOverGcd;
+    Text heightOverGcd;
+    Text notes;
+    Text extension;
+    Text packTitle;
+    Text pupilPackTitle;
+};
+
+const Words& WordsFor(Language language);
+
+}  // namespace lesson

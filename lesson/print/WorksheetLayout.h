@@ -1,0 +1,39 @@
+// How the worksheets are laid out: each table's grid with its name above,
+// its bounce numbers around and its question block below, in rows, on
+// pages that share one square size each. The answer pages repeat the same
+// places. All lengths in points.
+#pragma once
+
+#include <vector>
+
+#include "PageGeometry.h"
+#include "lesson/model/Language.h"
+#include "lesson/model/TableOutcome.h"
+
+namespace lesson::pages {
+
+// Where a table's grid stands and the side of its squares.
+struct PlacedTable {
+    int page;  // 0 for the first worksheet page
+    double left, top, cell;
+};
+// In the tables' order, each on the first page that can take it.
+std::vector<PlacedTable> LayOutWorksheets(const std::vector<TableOutcome>& tables,
+                                          Language language = Language::Japanese);
+
+inline constexpr double kLabelHeight = 13 * kMm;  // the table's name, above the bounce numbers
+inline constexpr double kBelowTable = 8 * kMm;    // bounce numbers under the bottom wall
+// A box holds the longest answer (右下, "bottom right") with room for a
+// child's hand, and the labels stand on one line at the pupils' size.
+struct BlockSizes {
+    double label, box;
+};
+inline BlockSizes BlockFor(Language language) {
+    return language == Language::Japanese ? BlockSizes{28 * kMm, 24 * kMm}
+                                          : BlockSizes{36 * kMm, 40 * kMm};
+}
+inline constexpr double kBoxHeight = 10 * kMm, kBoxGap = 2 * kMm;
+inline constexpr double kRowPitch = 11 * kMm;
+inline constexpr double kBlockHeight = 6 * kMm + 3 * kRowPitch;
+
+}  // namespace lesson::pages
