@@ -7,7 +7,8 @@
 // Windows has them; the beep through waveOut, queued without blocking and
 // reopened when its device comes back; waits on the message queue, at rest
 // while minimised; the whole scale chosen again when the DPI
-// or the displays change. windows.h stays inside Win32Console.cpp.
+// or the displays change. Of the console, only Win32Console.cpp includes
+// windows.h.
 #pragma once
 
 #include <functional>
