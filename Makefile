@@ -128,7 +128,7 @@ web: web-deps build
 	  -DTAMATSUKI_WEB_OUTPUT=$(CURDIR)/$(WEB_SITE)
 	$(EMSCRIPTEN_ENV) cmake --build $(EMSCRIPTEN_BUILD) -j $(JOBS)
 	web/finish_site.sh $(WEB_SITE) ./$(BUILD)/app/tamatsuki-icon $(EMSCRIPTEN_BUILD)/single/tamatsuki-single.js \
-	  ./$(BUILD)/app/tamatsuki-table
+	  ./$(BUILD)/app/tamatsuki-table ./$(BUILD)/app/tamatsuki-page-constants
 
 # The Windows program, cross-built with mingw-w64 into build-windows/ (its icon
 # drawn by the native build), with its MSI; the unit tests in the posix thread

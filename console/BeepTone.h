@@ -9,6 +9,10 @@
 namespace console {
 
 inline constexpr int kBeepRate = 48000;
+inline constexpr double kBeepHertz = 2000;
+inline constexpr double kBeepSeconds = 0.05, kBeepGapSeconds = 0.03;
+inline constexpr double kBeepFadeSeconds = 0.003;  // each edge, against a click
+inline constexpr double kBeepLevel = 9000.0 / 32768;
 
 std::vector<std::int16_t> BeepTone(int rate = kBeepRate);
 

@@ -26,7 +26,7 @@ FrameLayout ChooseFrameLayout(int windowWidth, int windowHeight) {
     const int whole = std::min(windowWidth / kFrameWidth, windowHeight / kFrameHeight);
     const double fit = std::min(static_cast<double>(windowWidth) / kFrameWidth,
                                 static_cast<double>(windowHeight) / kFrameHeight);
-    if (whole >= 1 && whole >= 0.75 * fit) {
+    if (whole >= 1 && whole >= kWholeScaleShare * fit) {
         layout.wholeScale = whole;
         layout.width = kFrameWidth * whole;
         layout.height = kFrameHeight * whole;

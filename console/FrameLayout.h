@@ -8,6 +8,8 @@ namespace console {
 
 inline constexpr int kFrameWidth = 640;
 inline constexpr int kFrameHeight = 420;
+// A whole scale is taken while it fills at least this share of the fitting scale.
+inline constexpr double kWholeScaleShare = 0.75;
 
 struct FrameLayout {
     int x = 0, y = 0;           // top-left corner in the window's pixels

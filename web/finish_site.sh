@@ -6,19 +6,25 @@
 # precompressed files. It runs on every make web, so a change to any file
 # under web/ reaches the folder.
 #
-# usage: finish_site.sh SITE_FOLDER ICON_TOOL ONE_FILE_PROGRAM_JS TABLE_TOOL
+# usage: finish_site.sh SITE_FOLDER ICON_TOOL ONE_FILE_PROGRAM_JS TABLE_TOOL PAGE_CONSTANTS_TOOL
 set -euo pipefail
 site="$1"
 icon_tool="$2"
 one_file_program="$3"
 table_tool="$4"
+constants_tool="$5"
 here="$(cd "$(dirname "$0")" && pwd)"
 
-cp "$here/index.html" "$here/manifest.webmanifest" "$site/"
+cp "$here/manifest.webmanifest" "$site/"
 "$icon_tool" 64 "$site/favicon.png"
 "$icon_tool" 192 "$site/icon-192.png"
 "$icon_tool" 512 "$site/icon-512.png"
-python3 "$here/one_file.py" "$site/index.html" "$one_file_program" "$site/favicon.png" "$site/tamatsuki.html"
+constants="$(mktemp)"
+trap 'rm -f "$constants"' EXIT
+"$constants_tool" >"$constants"
+page=("$here/index.html" "$here/page.css" "$here/page.js" "$constants")
+python3 "$here/build_page.py" "${page[@]}" "$site/index.html"
+python3 "$here/build_page.py" "${page[@]}" "$site/tamatsuki.html" --one-file "$one_file_program" "$site/favicon.png"
 
 # The teacher's section: the packs in both languages, and one of all 81 tables.
 mkdir -p "$site/lesson"

@@ -1,0 +1,363 @@
+// The page's script: the body of one function, which build_page.py writes
+// into the page after the constants it shares with the console (FRAME_WIDTH,
+// KEYS, BEEP_HERTZ, ...) and ONE_FILE.
+const stage = document.getElementById('stage');
+const canvas = document.getElementById('screen');
+const keys = document.getElementById('keys');
+const toggle = document.getElementById('toggle');
+const context = canvas.getContext('2d');
+// The program's frames land here at their own size; the screen shows them scaled.
+const frame = document.createElement('canvas');
+frame.width = FRAME_WIDTH;
+frame.height = FRAME_HEIGHT;
+const frameContext = frame.getContext('2d');
+// At drawScale 1 the screen itself holds the frame, and a present is one
+// copy; otherwise the frame is kept apart and drawn scaled.
+let drawScale = 1;
+Object.defineProperty(window, 'tamatsukiFrame', { get: () => (drawScale === 1 ? context : frameContext) });
+
+// The one-file page travels alone, without the folder its links point to.
+if (ONE_FILE) for (const id of ['one-file', 'lesson']) document.getElementById(id).remove();
+if (location.protocol === 'file:' && !ONE_FILE) {
+  document.getElementById('served').style.display = 'block';
+  document.getElementById('page').style.display = 'none';
+  return;
+}
+
+// The program as soon as the page knows it is served: it runs once this
+// script, which sets up what it calls, has ended. The one-file page has the
+// program's script right after this one.
+if (!ONE_FILE) {
+  const program = document.createElement('script');
+  program.src = 'tamatsuki.js';
+  document.body.appendChild(program);
+}
+// Its code is compiled from here on, apart from this thread, while the page
+// and the program's script are still being set up; a server that does not
+// send it as application/wasm costs a second, plain fetch.
+const fetchCode = () => fetch('tamatsuki.wasm', { credentials: 'same-origin' });
+const compiled = ONE_FILE ? null : fetchCode()
+  .then((response) => (WebAssembly.compileStreaming ? WebAssembly.compileStreaming(response)
+                                                    : Promise.reject(new Error('no streaming'))))
+  .catch(() => fetchCode().then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
+
+// Bounded like a keyboard's buffer, and taken from the front in constant time.
+const input = {
+  items: [], head: 0, capacity: INPUT_CAPACITY,
+  push(item) {
+    if (this.items.length - this.head < this.capacity) this.items.push(item);
+    // A program asleep on a still screen wakes for its input at once.
+    if (window.Module && Module.tamatsukiWake) Module.tamatsukiWake();
+  },
+  take() {
+    if (this.head >= this.items.length) return null;
+    const item = this.items[this.head++];
+    if (this.head === this.items.length) {
+      this.items.length = 0;
+      this.head = 0;
+    } else if (this.head >= this.capacity) {
+      this.items = this.items.slice(this.head);
+      this.head = 0;
+    }
+    return item;
+  },
+};
+
+// The whole scale that fits, or a fraction where that would leave more than
+// a quarter of the room unused or none fits. A fraction is drawn through a
+// whole-factor image that the browser smooths down, so strokes stay even.
+function sizeCanvas(width, height) {
+  const fit = Math.min(width / FRAME_WIDTH, height / FRAME_HEIGHT);
+  const whole = Math.floor(fit);
+  const useWhole = whole >= 1 && whole >= WHOLE_SCALE_SHARE * fit;
+  const scale = useWhole ? whole : fit;
+  const newScale = useWhole ? 1 : Math.max(1, Math.ceil(fit * (window.devicePixelRatio || 1)));
+  if (newScale !== drawScale) {
+    if (drawScale === 1) frameContext.drawImage(canvas, 0, 0);  // the frame moves out of the screen
+    drawScale = newScale;
+    canvas.width = FRAME_WIDTH * drawScale;
+    canvas.height = FRAME_HEIGHT * drawScale;
+    show();
+  }
+  canvas.classList.toggle('whole', useWhole);
+  canvas.style.width = Math.floor(FRAME_WIDTH * scale) + 'px';
+  canvas.style.height = Math.floor(FRAME_HEIGHT * scale) + 'px';
+}
+// The frame's rows [first, first + rows) onto the screen; all of it by default.
+function show(first = 0, rows = FRAME_HEIGHT) {
+  context.imageSmoothingEnabled = false;
+  context.drawImage(frame, 0, first, FRAME_WIDTH, rows,
+                    0, first * drawScale, canvas.width, rows * drawScale);
+}
+
+// Keys below the canvas or beside it, at their full size or compact (with
+// the bar's button among them), whichever leaves the canvas largest in the
+// room there is; the full size, and the bar with its links, unless compact
+// keys give the canvas clearly more room.
+const page = document.getElementById('page');
+const bar = document.getElementById('bar');
+const pad = keys.querySelector('.pad');
+// Each change of the page's arrangement costs the browser a layout: what
+// is already so is left alone.
+function apply(mode, compact) {
+  page.classList.toggle('compact', compact);
+  page.classList.toggle('keys-shown', !keys.hidden);
+  const home = compact && !keys.hidden ? pad : bar;
+  if (toggle.parentNode !== home) {
+    if (home === pad) pad.prepend(toggle); else bar.appendChild(toggle);
+  }
+  if (stage.className !== mode) stage.className = mode;
+}
+function arrange(mode, compact) {
+  apply(mode, compact);
+  const width = stage.clientWidth, height = stage.clientHeight;
+  const gap = 8, edge = compact ? 4 : 8;
+  const panel = keys.hidden ? { width: 0, height: 0 } : keys.getBoundingClientRect();
+  const roomWith = (margin) => mode === 'below'
+    ? { width: width - 2 * margin, height: height - 2 * margin - (keys.hidden ? 0 : panel.height + gap) }
+    : { width: width - 2 * margin - (keys.hidden ? 0 : panel.width + gap), height: height - 2 * margin };
+  let room = roomWith(edge);
+  // Where the margins alone stand between the canvas and the next whole
+  // scale (1280 x 900 and 2x), the canvas takes them: crisp, and cheaper to show.
+  const whole = (r) => Math.floor(Math.min(r.width / FRAME_WIDTH, r.height / FRAME_HEIGHT));
+  if (whole(roomWith(0)) > whole(room)) room = roomWith(0);
+  const fits = panel.width <= width && panel.height <= height;
+  return { mode, compact, fits, room, scale: Math.min(room.width / FRAME_WIDTH, room.height / FRAME_HEIGHT) };
+}
+// The compact ones are tried first, so that the full size, the usual
+// choice, is the arrangement left in place. With the keys hidden, compact
+// changes only the margins, never by the 15 % it must win by: one layout less.
+function bestArrangement() {
+  const best = { true: null, false: null };
+  for (const compact of keys.hidden ? [false] : [true, false])
+    for (const mode of keys.hidden ? ['below'] : ['below', 'beside']) {
+      const a = arrange(mode, compact);
+      if (!a.fits || a.scale <= 0) continue;
+      if (!best[compact] || a.scale > best[compact].scale) best[compact] = a;
+    }
+  if (!best.true || (best.false && best.true.scale <= 1.15 * best.false.scale)) return best.false;
+  return best.true;
+}
+// What the arrangement depends on: the viewport, and the sizes of the bar
+// and the keys (a larger text setting changes them).
+let laidOutFor = '';
+const viewportNow = () => [innerWidth, innerHeight, window.visualViewport?.width, window.visualViewport?.height,
+                           keys.hidden, bar.offsetWidth, bar.offsetHeight, keys.offsetWidth, keys.offsetHeight].join();
+function layout() {
+  const best = bestArrangement() ?? { mode: 'below', compact: true, room: { width: 1, height: 1 } };
+  apply(best.mode, best.compact);
+  // Read while the layout is still the one just measured: free, where after
+  // the canvas is sized it would cost a layout of its own.
+  laidOutFor = viewportNow();
+  sizeCanvas(Math.max(1, best.room.width), Math.max(1, best.room.height));
+}
+// A report that changes none of it (the observer's first) costs nothing.
+let layoutPending = false;
+function layoutSoon() {
+  if (layoutPending) return;
+  layoutPending = true;
+  requestAnimationFrame(() => {
+    layoutPending = false;
+    if (viewportNow() !== laidOutFor) layout();
+  });
+}
+window.addEventListener('resize', layoutSoon);
+window.addEventListener('orientationchange', layoutSoon);
+if (window.visualViewport) window.visualViewport.addEventListener('resize', layoutSoon);
+new ResizeObserver(layoutSoon).observe(document.documentElement);
+
+function showKeys(shown) {
+  keys.hidden = !shown;
+  toggle.setAttribute('aria-expanded', String(shown));
+  layout();
+}
+toggle.addEventListener('click', () => showKeys(keys.hidden));
+// Shown at the start on touch screens, unless they would leave the canvas
+// no room (a phone zoomed in): then they wait behind the show-keys button.
+if (window.matchMedia('(pointer: coarse)').matches) {
+  keys.hidden = false;
+  const withKeys = bestArrangement();
+  keys.hidden = true;
+  const without = bestArrangement();
+  showKeys(!!withKeys && (!without || withKeys.scale >= 0.5 * without.scale));
+} else {
+  showKeys(false);
+}
+
+// The beep, the console's tone; beeps in a row follow one another with a gap.
+// Sound may start only from a user's gesture: WebKit on iPads counts the end
+// of a touch and the click, others the key or the press, so all of them try.
+// A call or a lock leaves it 'interrupted'; the next gesture resumes it. On
+// iPads the ring/silent switch is obeyed, as for a game's sounds: a class's
+// muted tablets stay quiet.
+let audio = null, nextFree = 0;
+if (navigator.audioSession) navigator.audioSession.type = 'ambient';
+// Half a second after the last beep, or the gesture that woke it, the sound
+// device rests: a running audio context costs the page its CPU, also between
+// a run's bounces. The next beep wakes it; a gesture only where the browser
+// stopped it (autoplay rules, a call), not where it rests.
+const REST_MS = 500;
+let rest = 0, resting = false;
+function restLater() {
+  clearTimeout(rest);
+  const playing = Math.max(0, nextFree - audio.currentTime) * 1000;
+  rest = setTimeout(() => {
+    if (audio.state !== 'running') return;
+    resting = true;
+    audio.suspend().catch(() => {});
+  }, playing + REST_MS);
+}
+function startAudio() {
+  if (!audio) {
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return;
+    audio = new Context();
+    restLater();
+  }
+  if (audio.state === 'interrupted' || (audio.state === 'suspended' && !resting)) {
+    resting = false;
+    audio.resume().catch(() => {});
+    restLater();
+  }
+}
+for (const gesture of ['pointerup', 'touchend', 'click'])
+  window.addEventListener(gesture, startAudio, { passive: true, capture: true });
+// delay: seconds from now, where the program runs ahead of its clock.
+function beep(delay = 0) {
+  if (!audio) return;
+  if (resting) {
+    resting = false;
+    audio.resume().catch(() => {});
+  }
+  const start = Math.max(audio.currentTime + Math.min(Math.max(delay, 0), 0.1), nextFree);
+  if (start - audio.currentTime > 1) return;  // a storm of beeps is not queued for minutes
+  const tone = audio.createOscillator(), gain = audio.createGain();
+  tone.frequency.value = BEEP_HERTZ;
+  gain.gain.setValueAtTime(0, start);
+  gain.gain.linearRampToValueAtTime(BEEP_LEVEL, start + BEEP_FADE_SECONDS);
+  gain.gain.setValueAtTime(BEEP_LEVEL, start + BEEP_SECONDS - BEEP_FADE_SECONDS);
+  gain.gain.linearRampToValueAtTime(0, start + BEEP_SECONDS);
+  tone.connect(gain).connect(audio.destination);
+  tone.start(start);
+  tone.stop(start + BEEP_SECONDS);
+  nextFree = start + BEEP_SECONDS + BEEP_GAP_SECONDS;
+  restLater();
+}
+
+// On the whole page, so that no key reaches the browser's shortcuts while it has the focus.
+window.addEventListener('keydown', (event) => {
+  startAudio();
+  const f = /^F([1-9]|10)$/.exec(event.key);
+  if (f) {
+    if (!event.repeat) input.push({ functionKey: Number(f[1]) });
+  } else if (KEYS[event.key] !== undefined) {
+    input.push({ text: KEYS[event.key] });
+  } else if (event.key.length === 1 && !event.ctrlKey && !event.metaKey && !event.altKey) {
+    input.push({ text: event.key });
+  } else {
+    return;
+  }
+  // F7 to F10, the arrows and Tab belong to the program.
+  event.preventDefault();
+});
+canvas.addEventListener('pointerdown', (event) => {
+  startAudio();
+  canvas.focus();
+  const rect = canvas.getBoundingClientRect();
+  const x = (event.clientX - rect.left) * FRAME_WIDTH / rect.width;
+  const y = (event.clientY - rect.top) * FRAME_HEIGHT / rect.height;
+  if (y >= BAR_TOP && x >= 0 && x < FRAME_WIDTH) {
+    input.push({ functionKey: Math.floor(x / BAR_SLOT) + 1 });
+    event.preventDefault();
+  }
+});
+
+// A button press goes where its hardware key goes; an arrow held down
+// repeats after a pause, as a held key does.
+for (const button of keys.querySelectorAll('button')) {
+  const item = button.dataset.function ? { functionKey: Number(button.dataset.function) }
+                                       : { text: button.dataset.key ? KEYS[button.dataset.key] : button.dataset.text };
+  let delay = 0, repeat = 0;
+  const release = () => {
+    clearTimeout(delay);
+    clearInterval(repeat);
+    button.classList.remove('held');
+  };
+  button.addEventListener('pointerdown', (event) => {
+    event.preventDefault();
+    startAudio();
+    release();
+    input.push(item);
+    button.classList.add('held');
+    if (button.dataset.repeat !== undefined)
+      delay = setTimeout(() => { repeat = setInterval(() => input.push(item), 80); }, 400);
+  });
+  for (const end of ['pointerup', 'pointercancel', 'pointerleave']) button.addEventListener(end, release);
+  button.addEventListener('contextmenu', (event) => event.preventDefault());
+}
+canvas.focus();
+
+// Japanese text costs the page's first layout its fonts (6 ms in Chromium),
+// so the links wait until the start screen has been painted; the program
+// says the start screen's words only after that paint, too.
+let painted = false;
+function firstPainted() {
+  if (painted) return;
+  painted = true;
+  document.getElementById('links').hidden = false;
+}
+// Should the program never present (a browser it cannot run in), the links
+// to the one-file page and the teacher's section are shown all the same.
+setTimeout(firstPainted, 1000);
+
+// What the screen says, for screen readers: the program tells what is new.
+const said = document.getElementById('said');
+function say(text) {
+  // The canvas draws the long vowel as "－" (U+FF0D), which speech reads as
+  // minus; after katakana it is read as the long vowel it stands for.
+  text = text.replace(/([\u30A0-\u30FF])\uFF0D/g, '$1ー').replace(/([\u30A0-\u30FF])\uFF0D/g, '$1ー');
+  said.replaceChildren(...text.split('\n').map((line) => {
+    const p = document.createElement('p');
+    p.textContent = line;
+    return p;
+  }));
+}
+
+// Once the start screen is presented: what waits for its paint, and caching
+// the page for offline use, which so takes nothing from its first start.
+let presented = false;
+function firstPresent() {
+  presented = true;
+  requestAnimationFrame(() => setTimeout(firstPainted, 0));
+  if (!ONE_FILE && 'serviceWorker' in navigator)
+    setTimeout(() => navigator.serviceWorker.register('sw.js').catch(() => {}), 0);
+}
+
+window.Module = {
+  ...(compiled && {
+    instantiateWasm: (imports, done) => {
+      compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => done(instance, module)))
+        .catch((error) => console.error('The program could not be started: ' + error));
+      return {};
+    },
+  }),
+  tamatsukiTakeInput: () => input.take(),
+  // Only the rows that changed come, and only those are drawn again.
+  tamatsukiPresent: (pixels, width, first, rows) => {
+    const image = new ImageData(new Uint8ClampedArray(pixels.buffer, pixels.byteOffset, pixels.length), width, rows);
+    if (drawScale === 1) {
+      context.putImageData(image, 0, first);
+    } else {
+      frameContext.putImageData(image, 0, first);
+      show(first, rows);
+    }
+    if (!presented) firstPresent();
+  },
+  tamatsukiBeep: beep,
+  tamatsukiSay: say,
+  tamatsukiEnded: () => {
+    page.classList.add('ended');
+    layout();  // the bar may have been hidden for the keys: the canvas makes room for it
+    say(document.getElementById('ended').textContent);
+  },
+};
