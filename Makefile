@@ -20,13 +20,9 @@ WINDOWS_BUILD := build-windows
 WINDOWS_TESTS_BUILD := build-windows-tests
 WEB_SITE := build-web
 WEB_BENCH := build-web-bench
-# The project's one version number, from CMakeLists.txt.
-VERSION := $(shell grep -o -m1 'tamatsuki VERSION [0-9][0-9.]*' CMakeLists.txt | cut -d' ' -f3)
 JOBS := $(shell nproc)
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
                  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
-# Debian's emscripten finds its node modules (acorn) here.
-EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
 
 # Installs, with apt-get, those of the given packages that are missing.
 define install_missing
@@ -49,11 +45,13 @@ web-deps: deps
 	$(call install_missing,$(WEB_PACKAGES))
 	@command -v node >/dev/null || $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends nodejs
 	@command -v npm >/dev/null || $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends npm
-	cd tests/web && npm ci --no-audit --no-fund
-	cd web && npm ci --no-audit --no-fund
 
+# The native build makes the page too where emscripten is installed (make
+# web-deps), into build-web/ through build-emscripten/.
+CONFIGURE_BUILD := cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DTAMATSUKI_WEB_SITE=$(CURDIR)/$(WEB_SITE) \
+                   -DTAMATSUKI_EMSCRIPTEN_BUILD=$(CURDIR)/$(EMSCRIPTEN_BUILD)
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DTAMATSUKI_WEB_SITE=$(CURDIR)/$(WEB_SITE)
+	$(CONFIGURE_BUILD)
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The whole suite runs twice: on the release build, and on a build with
@@ -93,7 +91,7 @@ fuzz: build-fuzz
 run: build
 	./$(BUILD)/app/tamatsuki
 
-test: build build-sanitize web fuzz-smoke windows
+test: web-deps build build-sanitize web fuzz-smoke windows
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(SANITIZER_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(WINDOWS_TESTS_BUILD) --output-on-failure
@@ -103,14 +101,12 @@ test: build build-sanitize web fuzz-smoke windows
 # failure fails it, so that a test that fails now and then is found here and
 # not in CI.
 REPEAT := 10
-REPEATED_TESTS := ^(web_e2e|window_tests|window_depth_16|small_screen_tests|opening_scale_.*|app_smoke)$$
 test-repeat: build web
-	ctest --test-dir $(BUILD) --output-on-failure --repeat until-fail:$(REPEAT) -R '$(REPEATED_TESTS)'
+	ctest --test-dir $(BUILD) --output-on-failure --repeat until-fail:$(REPEAT) -L live
 
 bench: build windows bench-web
 	SDL_AUDIODRIVER=dummy xvfb-run -a ./$(BUILD)/bench/tamatsuki_bench
 	SDL_AUDIODRIVER=dummy xvfb-run -a ./$(BUILD)/bench/tamatsuki_window_figures ./$(BUILD)/app/tamatsuki
-	x86_64-w64-mingw32-gcc-win32 -O2 -municode -mwindows -o $(WINDOWS_BUILD)/minimal_win32.exe bench/minimal_win32.c
 	xvfb-run -a -s "-screen 0 1366x768x24" python3 bench/windows_first_picture.py ./$(BUILD)/bench/first_picture \
 	  $(WINDOWS_BUILD)/tamatsuki.exe $(WINDOWS_BUILD)/minimal_win32.exe $(WINDOWS_BUILD)/bench-wine
 
@@ -118,17 +114,14 @@ bench: build windows bench-web
 # a static canvas, a ball stepped every 15 ms, an emscripten page's square.
 bench-web: web
 	mkdir -p $(WEB_BENCH)
-	cp bench/web/static.html bench/web/ball.html bench/web/minimal.html $(WEB_BENCH)/
-	$(EMSCRIPTEN_ENV) emcc -O2 -sENVIRONMENT=web bench/web/minimal.c -o $(WEB_BENCH)/minimal.js
+	cp bench/web/static.html bench/web/ball.html bench/web/minimal.html $(EMSCRIPTEN_BUILD)/bench/minimal.* $(WEB_BENCH)/
 	xvfb-run -a node bench/web/figures.mjs $(WEB_SITE) $(WEB_BENCH)
 
-# The page in one folder, build-web/, for any static file server.
+# The page in one folder, build-web/, for any static file server; configured
+# again, since web-deps may just have installed emscripten.
 web: web-deps build
-	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(EMSCRIPTEN_BUILD) -DCMAKE_BUILD_TYPE=Release \
-	  -DTAMATSUKI_WEB_OUTPUT=$(CURDIR)/$(WEB_SITE)
-	$(EMSCRIPTEN_ENV) cmake --build $(EMSCRIPTEN_BUILD) -j $(JOBS)
-	web/finish_site.sh $(WEB_SITE) ./$(BUILD)/app/tamatsuki-icon $(EMSCRIPTEN_BUILD)/single/tamatsuki-single.js \
-	  ./$(BUILD)/app/tamatsuki-table ./$(BUILD)/app/tamatsuki-page-constants
+	$(CONFIGURE_BUILD)
+	cmake --build $(BUILD) --target web_site -j $(JOBS)
 
 # The Windows program, cross-built with mingw-w64 into build-windows/ (its icon
 # drawn by the native build), with its MSI; the unit tests in the posix thread
@@ -141,8 +134,6 @@ windows: build
 	cmake -S . -B $(WINDOWS_TESTS_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake \
 	  -DCMAKE_BUILD_TYPE=Release -DTAMATSUKI_MINGW_THREADS=posix
 	cmake --build $(WINDOWS_TESTS_BUILD) -j $(JOBS)
-	tools/windows_zip.sh $(WINDOWS_BUILD)
-	tools/windows_msi.sh $(WINDOWS_BUILD) $(VERSION)
 
 serve: web
 	python3 web/serve.py $(WEB_SITE) 8000

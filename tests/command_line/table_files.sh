@@ -4,8 +4,13 @@
 # was and no temporary file is left; a symbolic link as the target is
 # replaced, not written through; --svg writes all its pictures or none; with
 # no font for the packs it says which package to install and writes nothing.
+#
+# usage: table_files.sh TABLE_TOOL [full-disk | read-only]
+# The two named cases need a tmpfs mount or a user to drop to; each is a
+# test of its own, skipped (exit 77) where the machine has no way to make it.
 set -u
 table="$(realpath "$1")"
+part="${2:-}"
 fail() { echo "FAIL: $*"; exit 1; }
 scratch=$(mktemp -d)
 trap 'umount "$scratch/small" 2>/dev/null; rm -rf "$scratch"' EXIT
@@ -24,6 +29,38 @@ refused() {
   grep -qF "$file" "$err" || fail "$what: the message does not name $file: $(cat "$err")"
 }
 
+case "$part" in
+  full-disk)
+    # A full disk: a 24 KB tmpfs, where this may mount one.
+    mkdir "$scratch/small"
+    mount -t tmpfs -o size=24k tmpfs "$scratch/small" 2>/dev/null ||
+      { echo "skipped: no tmpfs can be mounted here for a full disk"; exit 77; }
+    echo old >"$scratch/small/pack.pdf"
+    "$table" --pdf "$scratch/small/pack.pdf" --lang en 2>"$scratch/err"; status=$?
+    refused "--pdf on a full disk" "$status" "$scratch/err" "$scratch/small/pack.pdf"
+    grep -q "no space" "$scratch/err" || fail "the cause is not the full disk: $(cat "$scratch/err")"
+    [ "$(cat "$scratch/small/pack.pdf")" = old ] || fail "the previous pack was changed on a full disk"
+    only "$scratch/small" pack.pdf
+    umount "$scratch/small"
+    exit 0 ;;
+  read-only)
+    # A folder the user may not write into, as a user who has no rights there.
+    [ "$(id -u)" -ne 0 ] || setpriv --reuid=nobody --regid=nogroup --clear-groups true 2>/dev/null ||
+      { echo "skipped: the rights cannot be dropped here for a read-only folder"; exit 77; }
+    as_user() { if [ "$(id -u)" -eq 0 ]; then setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"; else "$@"; fi; }
+    mkdir -p "$scratch/shared/locked"
+    chmod 755 "$scratch" "$scratch/shared"
+    echo old >"$scratch/shared/locked/pack.pdf"
+    chmod 555 "$scratch/shared/locked"
+    as_user "$table" --pdf "$scratch/shared/locked/pack.pdf" --lang en 2>"$scratch/err"; status=$?
+    refused "--pdf into a read-only folder" "$status" "$scratch/err" "$scratch/shared/locked/pack.pdf"
+    grep -q "permission denied" "$scratch/err" || fail "the cause is not the rights: $(cat "$scratch/err")"
+    [ "$(cat "$scratch/shared/locked/pack.pdf")" = old ] || fail "the read-only folder's pack was changed"
+    only "$scratch/shared/locked" pack.pdf
+    chmod 755 "$scratch/shared/locked"
+    exit 0 ;;
+esac
+
 # A size limit (the program ignores SIGXFSZ and reports the error).
 mkdir "$scratch/limit"
 echo old >"$scratch/limit/pack.pdf"
@@ -32,20 +69,6 @@ refused "--pdf at a 20 KB limit" "$status" "$scratch/err" "$scratch/limit/pack.p
 grep -q "larger\|大きすぎ" "$scratch/err" || fail "the cause is not the size: $(cat "$scratch/err")"
 [ "$(cat "$scratch/limit/pack.pdf")" = old ] || fail "the previous pack was changed at the size limit"
 only "$scratch/limit" pack.pdf
-
-# A full disk: a 24 KB tmpfs, where this may mount one.
-mkdir "$scratch/small"
-if mount -t tmpfs -o size=24k tmpfs "$scratch/small" 2>/dev/null; then
-  echo old >"$scratch/small/pack.pdf"
-  "$table" --pdf "$scratch/small/pack.pdf" --lang en 2>"$scratch/err"; status=$?
-  refused "--pdf on a full disk" "$status" "$scratch/err" "$scratch/small/pack.pdf"
-  grep -q "no space" "$scratch/err" || fail "the cause is not the full disk: $(cat "$scratch/err")"
-  [ "$(cat "$scratch/small/pack.pdf")" = old ] || fail "the previous pack was changed on a full disk"
-  only "$scratch/small" pack.pdf
-  umount "$scratch/small"
-else
-  echo "skipped: a full disk (no tmpfs can be mounted here)"
-fi
 
 # A symbolic link is replaced; its target, and a dangling link's, stay as they were.
 mkdir "$scratch/links"
@@ -67,23 +90,6 @@ echo old >"$scratch/slides/tamatsuki-3x2.svg"
 refused "--svg at a 20 KB limit" "$status" "$scratch/err" "tamatsuki-20x19.svg"
 [ "$(cat "$scratch/slides/tamatsuki-3x2.svg")" = old ] || fail "--svg replaced one picture of two"
 only "$scratch/slides" tamatsuki-3x2.svg
-
-# A folder the user may not write into, as a user who has no rights there.
-if [ "$(id -u)" -ne 0 ] || setpriv --reuid=nobody --regid=nogroup --clear-groups true 2>/dev/null; then
-  as_user() { if [ "$(id -u)" -eq 0 ]; then setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"; else "$@"; fi; }
-  mkdir -p "$scratch/shared/locked"
-  chmod 755 "$scratch" "$scratch/shared"
-  echo old >"$scratch/shared/locked/pack.pdf"
-  chmod 555 "$scratch/shared/locked"
-  as_user "$table" --pdf "$scratch/shared/locked/pack.pdf" --lang en 2>"$scratch/err"; status=$?
-  refused "--pdf into a read-only folder" "$status" "$scratch/err" "$scratch/shared/locked/pack.pdf"
-  grep -q "permission denied" "$scratch/err" || fail "the cause is not the rights: $(cat "$scratch/err")"
-  [ "$(cat "$scratch/shared/locked/pack.pdf")" = old ] || fail "the read-only folder's pack was changed"
-  only "$scratch/shared/locked" pack.pdf
-  chmod 755 "$scratch/shared/locked"
-else
-  echo "skipped: a read-only folder (the rights cannot be dropped here)"
-fi
 
 # A file written over keeps its permissions and its group.
 mkdir "$scratch/kept"
