@@ -3,13 +3,20 @@
 // (0x6080FF) in it. Prints the two times in milliseconds from the start:
 // "mapped picture". Ends the program after.
 //
+// With --changes, it watches a window already shown for the milliseconds
+// given and prints, one a line, the moments its picture changed, in seconds
+// of the monotonic clock (the one Python's time.monotonic reads).
+//
 // usage: first_picture COMMAND [ARG...]
+//        first_picture --changes WINDOW_ID MILLISECONDS
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <cstdio>
 #include <thread>
 #include <utility>
@@ -46,11 +53,34 @@ int IgnoreErrors(Display*, XErrorEvent*) {
     return 0;  // a window can go before it is read
 }
 
+int WatchChanges(Display* display, Window window, double milliseconds) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes)) return 1;
+    const auto width = static_cast<unsigned>(attributes.width);
+    const auto height = static_cast<unsigned>(attributes.height);
+    std::vector<char> last;
+    const Clock::time_point start = Clock::now();
+    while (Since(start) < milliseconds) {
+        XImage* image = XGetImage(display, window, 0, 0, width, height, AllPlanes, ZPixmap);
+        if (!image) return 1;
+        const Clock::time_point at = Clock::now();
+        const std::size_t bytes = static_cast<std::size_t>(image->bytes_per_line) * image->height;
+        if (!last.empty() && std::memcmp(last.data(), image->data, bytes) != 0)
+            std::printf("%.6f\n", std::chrono::duration<double>(at.time_since_epoch()).count());
+        last.assign(image->data, image->data + bytes);
+        XDestroyImage(image);
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: first_picture COMMAND [ARG...]\n");
+    if (argc < 2 || (std::strcmp(argv[1], "--changes") == 0 && argc != 4)) {
+        std::fprintf(stderr,
+                     "usage: first_picture COMMAND [ARG...]\n"
+                     "       first_picture --changes WINDOW_ID MILLISECONDS\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -59,6 +89,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     XSetErrorHandler(IgnoreErrors);
+    if (std::strcmp(argv[1], "--changes") == 0) {
+        const int status = WatchChanges(display, std::strtoul(argv[2], nullptr, 0), std::atof(argv[3]));
+        XCloseDisplay(display);
+        return status;
+    }
     const Window root = DefaultRootWindow(display);
     XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, False);

@@ -2,7 +2,10 @@
 """The Windows program's first picture under wine, against a minimal Win32
 program's measured in the same run on the same display (no window manager):
 the time from the window's mapping to its first picture, median of seven
-starts each, and the ratio. It reports; it does not fail on a noisy machine.
+starts each, and the ratio. Then a 9 x 8 fast run started after a still
+second: the largest gap between the window's changes in its first 1.5 s,
+from Return, against its 15 ms step. It reports; it does not fail on a noisy
+machine.
 
 usage: windows_first_picture.py FIRST_PICTURE TAMATSUKI_EXE MINIMAL_EXE WINE_PREFIX
 """
@@ -12,6 +15,39 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import time
+
+CAPTION = "玉突きシミュレーション"
+
+
+def largest_gap_after_pause(tool, program, env):
+    """In ms, or None where the window was not seen."""
+    process = subprocess.Popen(["wine", program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", CAPTION],
+                               capture_output=True, text=True, timeout=30).stdout.split()
+        if not found:
+            return None
+        window = found[0]
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], check=False)
+        time.sleep(2)
+        keys = ["Right"] * 8 + ["Up"] * 7
+        subprocess.run(["xdotool", "key", "--delay", "150"] + keys, check=True)
+        time.sleep(1)  # the still screen
+        watcher = subprocess.Popen([tool, "--changes", window, "2000"], stdout=subprocess.PIPE, text=True)
+        time.sleep(0.2)
+        pressed = time.monotonic()
+        subprocess.run(["xdotool", "key", "Return"], check=True)
+        changes = [float(line) for line in watcher.communicate()[0].split()]
+        times = [pressed] + [t for t in changes if pressed < t <= pressed + 1.5]
+        if len(times) < 2:
+            return None
+        return 1000 * max(b - a for a, b in zip(times, times[1:]))
+    except subprocess.TimeoutExpired:
+        return None
+    finally:
+        process.kill()
+        process.wait()
 
 
 def main(tool, program, minimal, prefix):
@@ -26,7 +62,7 @@ def main(tool, program, minimal, prefix):
     if not os.path.isdir(prefix):
         subprocess.run(["wineboot", "-i"], env=env, capture_output=True)
     subprocess.run(["wineserver", "-p"], env=env)  # one server for all the starts
-    figures = {}
+    figures, gap = {}, None
     try:
         for name, exe in [("minimal Win32 program", minimal), ("tamatsuki.exe", program)]:
             after_map, from_start = [], []
@@ -37,6 +73,7 @@ def main(tool, program, minimal, prefix):
                     after_map.append(picture - mapped)
                     from_start.append(picture)
             figures[name] = (statistics.median(after_map), statistics.median(from_start)) if after_map else None
+        gap = largest_gap_after_pause(tool, program, env)
     finally:
         subprocess.run(["wineserver", "-k"], env=env)
         shutil.rmtree(home, ignore_errors=True)
@@ -50,6 +87,11 @@ def main(tool, program, minimal, prefix):
     if ours and least and least[0] > 0:
         print(f"windows first picture after mapping: {ours[0] / least[0]:.2f}x the minimal program's "
               f"({ours[0] - least[0]:+.0f} ms)")
+    if gap is None:
+        print("windows run after a pause: not measured")
+    else:
+        print(f"windows run after a pause: the largest gap between the window's changes in its first 1.5 s "
+              f"{gap:.1f} ms, {gap / 15:.2f} steps (at most 1.5)")
     return 0
 
 

@@ -98,12 +98,44 @@ const START_PROBE = `(() => {
   } });
 })();`;
 
-async function run9x8(page) {
+// Every present's time on the page's clock, and when Return went down.
+const PRESENT_PROBE = `(() => {
+  window.presents = [];
+  addEventListener('keydown', (event) => { if (event.key === 'Enter') window.enterAt = performance.now(); }, true);
+  let module;
+  Object.defineProperty(window, 'Module', { configurable: true, get: () => module, set: (m) => {
+    module = m;
+    const present = m.tamatsukiPresent;
+    if (!present) return;
+    m.tamatsukiPresent = (...args) => { present(...args); window.presents.push(performance.now()); };
+  } });
+})();`;
+
+async function sizeTo9x8(page) {
   await page.evaluate(() => document.getElementById('screen').focus());
   for (const key of [...Array(8).fill('ArrowRight'), ...Array(7).fill('ArrowUp')]) {
     await page.press(key);
     await pause(150);
   }
+}
+
+// The largest gap between presents in the first 1.5 s of a 9 x 8 fast run
+// started after a still second, from Return, in ms.
+async function largestGapAfterPause(page) {
+  await sizeTo9x8(page);
+  await pause(1000);
+  await page.press('Enter');
+  await pause(2500);
+  return page.evaluate(() => {
+    const times = [window.enterAt, ...window.presents.filter((t) => t > window.enterAt && t <= window.enterAt + 1500)];
+    let largest = 0;
+    for (let i = 1; i < times.length; i++) largest = Math.max(largest, times[i] - times[i - 1]);
+    return largest;
+  });
+}
+
+async function run9x8(page) {
+  await sizeTo9x8(page);
   await pause(500);
   // The share is read over the run's first 10 s (it lasts 10.8 s), with no
   // look at the page: reading its pixels back costs what the ball page never
@@ -124,6 +156,7 @@ for (const name of engineNames) {
   const engine = await ENGINES[name]();
   const server = await serve(site);
   const probed = await serve(site, { inject: `<script>${START_PROBE}</script>` });
+  const timed = await serve(site, { inject: `<script>${PRESENT_PROBE}</script>` });
   const bench = await serve(minimal);
   try {
     const figures = {};
@@ -144,6 +177,14 @@ for (const name of engineNames) {
       figures.idlePrompt = await cpuShare(5);
       await page.close();
     }
+    {
+      const page = await engine.open({ width: 1280, height: 900 });
+      await page.goto(timed.url);
+      await until(() => startScreen(page), 30);
+      await pause(1000);
+      figures.gap = await largestGapAfterPause(page);
+      await page.close();
+    }
     for (const [key, file, seconds] of [['staticIdle', 'static.html', 5], ['ball', 'ball.html', 8]]) {
       const page = await engine.open({ width: 1280, height: 900 });
       await page.goto(bench.url + file);
@@ -157,6 +198,9 @@ for (const name of engineNames) {
     report(`web ${engine.name}: a 9 x 8 fast run ${figures.run.toFixed(1)} % of a core in ${figures.runSeconds.toFixed(2)} s, ` +
            `against a ball stepped every 15 ms ${figures.ball.toFixed(1)} % ` +
            `(${(figures.run / Math.max(0.1, figures.ball)).toFixed(2)}x)`);
+
+    report(`web ${engine.name}: a run after a pause: the largest gap between presents in its first 1.5 s ` +
+           `${figures.gap.toFixed(1)} ms, ${(figures.gap / 15).toFixed(2)} steps (at most 1.5)`);
 
     // The start in every engine; in Chromium also at 8x CPU throttling.
     for (const rate of name === 'chromium' ? [1, 8] : [1]) {
@@ -203,6 +247,7 @@ for (const name of engineNames) {
     await engine.close();
     await server.stop();
     await probed.stop();
+    await timed.stop();
     await bench.stop();
   }
 }
