@@ -3,6 +3,18 @@
 #include <cstdio>
 
 namespace lesson {
+namespace {
+
+// Format characters that turn or hide what stands around them: the
+// bidirectional marks, embeddings, overrides and isolates, the zero-width
+// ones, the line and paragraph separators and the byte order mark.
+bool Invisible(char32_t cp) {
+    return cp == 0x061C || cp == 0x180E || (cp >= 0x200B && cp <= 0x200F) ||
+           (cp >= 0x2028 && cp <= 0x202E) || (cp >= 0x2060 && cp <= 0x2069) || cp == 0xFEFF ||
+           (cp >= 0xFFF9 && cp <= 0xFFFB);
+}
+
+}  // namespace
 
 std::string ShownText(const std::string& text) {
     std::string out;
@@ -38,6 +50,11 @@ std::string ShownText(const std::string& text) {
             escape(c);  // the C1 controls, U+0080 to U+009F
             escape(static_cast<unsigned char>(text[i + 1]));
             i += 2;
+        } else if (Invisible(cp)) {
+            char name[9];
+            std::snprintf(name, sizeof name, "\\u%04X", static_cast<unsigned>(cp));
+            out += name;
+            i += length;
         } else {
             out.append(text, i, length);
             i += length;

@@ -8,6 +8,7 @@
 
 #include "lesson/model/AnswerKey.h"
 #include "lesson/model/Rule.h"
+#include "lesson/model/ShownText.h"
 #include "lesson/model/TableOutcome.h"
 #include "lesson/model/TablePath.h"
 
@@ -148,3 +149,28 @@ TEST(AnswerKey, CsvKeepsAsciiHeadingsAndARowForEveryTable) {
 }
 
 }  // namespace
+
+TEST(ShownText, EscapesWhatCouldForgeOrHideANameAndKeepsTheRest) {
+    const struct {
+        const char* given;
+        const char* shown;
+    } kCases[] = {
+        {"ワークシート 3x2.pdf", "ワークシート 3x2.pdf"},
+        {"a\x1b"
+         "[2Jb",
+         "a\\x1B[2Jb"},
+        {"\xc2\x9b", "\\xC2\\x9B"},  // C1 control
+        {"\xff", "\\xFF"},           // no UTF-8
+        {"fdp.\xe2\x80\xae"
+         "exe",
+         "fdp.\\u202Eexe"},  // right-to-left override
+        {"a\xe2\x80\x8b"
+         "b",
+         "a\\u200Bb"},                                     // zero width space
+        {"\xef\xbb\xbfpack.pdf", "\\uFEFFpack.pdf"},       // byte order mark
+        {"one\xe2\x80\xa8two", "one\\u2028two"},           // line separator
+        {"\xe2\x81\xa6x\xe2\x81\xa9", "\\u2066x\\u2069"},  // an isolate
+        {"\xe2\x80\x94", "\xe2\x80\x94"},                  // an em dash is text
+    };
+    for (const auto& c : kCases) EXPECT_EQ(lesson::ShownText(c.given), c.shown) << c.given;
+}
