@@ -105,8 +105,11 @@ std::string Utf8FromCp932(std::string_view cp932) {
     std::string out;
     for (std::size_t pos = 0; pos < cp932.size();) {
         Cp932Char c = DecodeCp932(cp932, pos);
-        AppendUtf8(CodePointOf(c), out);
-        pos += c.length;
+        const char32_t point = CodePointOf(c);
+        AppendUtf8(point, out);
+        // An unmapped pair leaves an ASCII trail byte to be read as itself.
+        const bool asciiTrail = c.length == 2 && (c.code & 0xFF) < 0x80;
+        pos += point == U'\uFFFD' && asciiTrail ? 1 : c.length;
     }
     return out;
 }

@@ -43,7 +43,8 @@ std::string ToCp932(std::string_view utf8);
 std::string Cp932FromTypedText(std::string_view utf8);
 
 // Converts code page 932 back to UTF-8, for what is read aloud; a code with no
-// character in the tables becomes U+FFFD.
+// character in the tables becomes U+FFFD, and an ASCII byte after an
+// unmapped lead is read as itself (as WHATWG's decoder reads it).
 std::string Utf8FromCp932(std::string_view cp932);
 
 }  // namespace console

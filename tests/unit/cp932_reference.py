@@ -23,6 +23,11 @@ def expected_decoding(code):
     try:
         return data.decode("cp932")
     except UnicodeDecodeError:
+        # An unmapped pair whose trail byte is ASCII: the byte stays text of
+        # its own, as Python's codec and WHATWG's decoder both read it. Any
+        # other trail goes with its lead (WHATWG; Python reads it again alone).
+        if len(data) == 2 and data[1] < 0x80:
+            return data.decode("cp932", errors="replace")
         return "\ufffd"
 
 
