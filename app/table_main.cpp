@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "lesson/files/SameFile.h"
 #include "lesson/model/AnswerKey.h"
 #include "lesson/model/Messages.h"
 #include "lesson/model/ShownText.h"
@@ -37,18 +38,6 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 // Whether two paths name one place to write: the files are replaced, never
 // written through, so the place is the real folder and the name in it (a
 // folder reached through a link or ../ is the same folder).
-bool SameFile(const std::string& a, const std::string& b) {
-    if (a.empty() || b.empty()) return false;
-    auto place = [](const std::string& path) {
-        const std::filesystem::path p(path);
-        std::error_code error;
-        const std::filesystem::path folder = std::filesystem::weakly_canonical(
-            p.parent_path().empty() ? std::filesystem::path(".") : p.parent_path(), error);
-        return (error ? p.parent_path() : folder) / p.filename();
-    };
-    return place(a) == place(b);
-}
-
 int Fail(const std::string& sentence, int status) {
     std::fprintf(stderr, "tamatsuki-table: %s\n", sentence.c_str());
     return status;
@@ -109,16 +98,6 @@ int main(int argc, char** argv) {
     }
     const bool drawing = !pdf.empty() || !pupilPdf.empty() || !svg.empty();
     if (csv && drawing) return Fail(w.csvWithFiles, 2);
-    // The teacher's answers must never land in the file meant for the pupils.
-    const std::pair<const char*, const std::string*> outputs[] = {
-        {"--pdf", &pdf}, {"--pupil-pdf", &pupilPdf}, {"--svg", &svg}};
-    for (std::size_t a = 0; a < 3; ++a)
-        for (std::size_t b = a + 1; b < 3; ++b)
-            if (SameFile(*outputs[a].second, *outputs[b].second))
-                return Fail(lesson::Format(w.sameFile, {outputs[a].first, outputs[b].first,
-                                                        lesson::ShownText(*outputs[a].second)}),
-                            2);
-
     // Each table runs once, however often it is named.
     std::map<std::pair<int, int>, lesson::TableOutcome> described;
     std::vector<lesson::TableOutcome> chosen;
@@ -130,11 +109,31 @@ int main(int argc, char** argv) {
                     .first;
         chosen.push_back(found->second);
     }
+    if (drawing && chosen.empty()) chosen = lesson::DefaultWorksheetTables();
+
+    // The teacher's answers must never land in the file meant for the pupils:
+    // every file the run writes is checked against every other, by the file
+    // system's own idea of a file, before any is written.
+    std::vector<std::pair<const char*, std::string>> outputs;
+    if (!pdf.empty()) outputs.emplace_back("--pdf", pdf);
+    if (!pupilPdf.empty()) outputs.emplace_back("--pupil-pdf", pupilPdf);
+    if (!svg.empty()) {
+        outputs.emplace_back("--svg", svg);
+        for (const lesson::TableOutcome& t : chosen)
+            outputs.emplace_back("--svg", lesson::AnswerPicturePath(svg, t));
+    }
+    for (std::size_t a = 0; a < outputs.size(); ++a)
+        for (std::size_t b = a + 1; b < outputs.size(); ++b)
+            if (outputs[a].first != outputs[b].first &&
+                lesson::SameFile(outputs[a].second, outputs[b].second))
+                return Fail(lesson::Format(w.sameFile, {outputs[a].first, outputs[b].first,
+                                                        lesson::ShownText(outputs[b].second)}),
+                            2);
+
     if (drawing) {
         if (!lesson::HasLessonFont()) return Fail(w.fontMissing, 1);
         // A file size limit is an error to report, not a signal to die of with a file half written.
         std::signal(SIGXFSZ, SIG_IGN);
-        if (chosen.empty()) chosen = lesson::DefaultWorksheetTables();
         const std::vector<lesson::TableOutcome> every = lesson::AllSimulatedTables();
         for (auto [file, pack] :
              {std::pair{pupilPdf, lesson::Pack::Pupils}, {pdf, lesson::Pack::Teacher}}) {

@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <limits.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,9 +21,13 @@ std::string FolderOf(const std::string& path) {
 }
 
 // The files a signal handler must remove. It only reads the list; changes
-// to it are made with the signals blocked.
+// to it are made with the signals blocked, in the thread that makes them.
+// The libraries start threads of their own (fontconfig, glib), which a
+// signal may reach: the handler then hands it to that thread.
 OutputFile* volatile pendingFiles = nullptr;
-constexpr int kCleanedSignals[] = {SIGINT, SIGTERM, SIGHUP};
+pthread_t listThread;
+pid_t listThreadId = 0;
+constexpr int kCleanedSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 class SignalsBlocked {
   public:
@@ -52,9 +58,13 @@ std::string TemporaryPattern(const std::string& target) {
 
 }  // namespace
 
-// Async-signal-safe: unlink, signal and raise only; the signal then ends the
+// Async-signal-safe: unlink, signal, raise and pthread_kill only; the signal then ends the
 // program as it would have without the handler.
 void OutputFile::RemoveTemporaries(int signal) {
+    if (static_cast<pid_t>(syscall(SYS_gettid)) != listThreadId) {
+        pthread_kill(listThread, signal);
+        return;
+    }
     for (OutputFile* file = pendingFiles; file; file = file->next_)
         unlink(file->temporary_.c_str());
     ::signal(signal, SIG_DFL);
@@ -63,6 +73,8 @@ void OutputFile::RemoveTemporaries(int signal) {
 
 void OutputFile::Remember() {
     static const bool installed = [] {
+        listThread = pthread_self();
+        listThreadId = static_cast<pid_t>(syscall(SYS_gettid));
         for (int signal : kCleanedSignals) {
             struct sigaction previous {};
             sigaction(signal, nullptr, &previous);
@@ -92,22 +104,48 @@ void OutputFile::Forget() {
     }
 }
 
+namespace {
+
+// The file a standard stream is, where it is one: /dev/stdout, /dev/fd/1 or
+// the file the shell sent the output to.
+int StreamReaching(const struct stat& file) {
+    for (int stream : {STDOUT_FILENO, STDERR_FILENO}) {
+        struct stat open {};
+        if (fstat(stream, &open) == 0 && open.st_dev == file.st_dev && open.st_ino == file.st_ino)
+            return stream;
+    }
+    return -1;
+}
+
+}  // namespace
+
 OutputFile::OutputFile(std::string target) : target_(std::move(target)) {
-    struct stat seen {};
-    if (lstat(target_.c_str(), &seen) == 0) {
-        if (S_ISDIR(seen.st_mode)) {
-            Fail(EISDIR);
+    struct stat entry {
+    }, file{};
+    const bool exists = lstat(target_.c_str(), &entry) == 0;
+    const bool reaches = exists && stat(target_.c_str(), &file) == 0;  // through a link
+    if (exists && S_ISDIR(entry.st_mode)) {
+        Fail(EISDIR);
+        return;
+    }
+    if (reaches) {
+        // A standard stream is written through, where the shell set it up.
+        if (const int stream = StreamReaching(file); stream >= 0) {
+            direct_ = true;
+            fd_ = fcntl(stream, F_DUPFD_CLOEXEC, 0);
+            if (fd_ < 0) Fail(errno);
             return;
         }
-        // Devices and pipes cannot be replaced: they are written straight.
-        if (!S_ISREG(seen.st_mode) && !S_ISLNK(seen.st_mode)) {
+        // Devices and pipes cannot be replaced, whatever name leads there:
+        // they are written straight.
+        if (!S_ISREG(file.st_mode) && !S_ISDIR(file.st_mode)) {
             direct_ = true;
             fd_ = open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
             if (fd_ < 0) Fail(errno);
             return;
         }
         // A file the user may not write is not replaced behind their back.
-        if (S_ISREG(seen.st_mode) && access(target_.c_str(), W_OK) != 0) {
+        if (S_ISREG(entry.st_mode) && access(target_.c_str(), W_OK) != 0) {
             Fail(errno);
             return;
         }
@@ -126,13 +164,17 @@ OutputFile::OutputFile(std::string target) : target_(std::move(target)) {
         temporary_ = buffer.data();
         Remember();
     }
-    const bool replacing = lstat(target_.c_str(), &seen) == 0 && S_ISREG(seen.st_mode);
+    // The file replaced, or a link's target, gives its permissions; no wider
+    // than they were. Root keeps the owner; anyone else keeps the group
+    // where they may set it, and otherwise takes the group's bits away.
+    const bool replacing = reaches && S_ISREG(file.st_mode);
     if (replacing) {
-        // The group first: changing it may clear permission bits.
-        if (fchown(fd_, static_cast<uid_t>(-1), seen.st_gid) != 0) {
-            // Not a group of the user's: the folder's default stands.
-        }
-        fchmod(fd_, seen.st_mode & 0777);
+        mode_t mode = file.st_mode & 0777;
+        const bool root = geteuid() == 0;
+        // The owner and group first: changing them may clear permission bits.
+        if (fchown(fd_, root ? file.st_uid : static_cast<uid_t>(-1), file.st_gid) != 0)
+            mode &= ~static_cast<mode_t>(070);
+        fchmod(fd_, mode);
     } else {
         // As a new file would be made: the usual permissions less the user's mask.
         const mode_t mask = umask(0);

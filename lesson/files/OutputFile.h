@@ -2,12 +2,16 @@
 // file in the target's folder, every write is checked, and only a file that
 // was written, flushed to disk and closed without error is renamed over the
 // target. A symbolic link as the target is replaced, never written through.
-// A target that exists and is no regular file (a device, a pipe: /dev/stdout)
-// is written straight, with the same checks.
+// What a link or a name leads to that is no regular file (a device, a pipe)
+// or that is the program's own standard output or error (/dev/stdout,
+// /dev/fd/1, the file the shell sent the output to) is written straight,
+// with the same checks, and never replaced.
 //
-// A file written over keeps the permissions of the one it replaces, and its
-// group where the user may set it. SIGINT, SIGTERM and SIGHUP take the
-// temporary files away before the program ends as the signal would end it.
+// A file written over keeps the permissions of the one it replaces (of its
+// target, for a link), never wider: root keeps its owner, and where its
+// group cannot be kept the group's bits are taken away. SIGINT, SIGTERM,
+// SIGHUP and SIGQUIT take the temporary files away before the program ends
+// as the signal would end it.
 #pragma once
 
 #include <string>

@@ -126,6 +126,11 @@ std::string WriteLessonPack(const std::string& file, Pack pack,
 
 // All pictures are written before any is put in place, so that a failure
 // leaves the folder as it was.
+std::string AnswerPicturePath(const std::string& folder, const TableOutcome& table) {
+    return folder + "/tamatsuki-" + std::to_string(table.width) + "x" +
+           std::to_string(table.height) + ".svg";
+}
+
 std::string WriteAnswerPictures(const std::string& folder, const std::vector<TableOutcome>& tables,
                                 Language language) {
     const std::vector<PlacedTable> places = LayOutWorksheets(tables, language);
@@ -133,8 +138,7 @@ std::string WriteAnswerPictures(const std::string& folder, const std::vector<Tab
     for (std::size_t i = 0; i < tables.size(); ++i) {
         const TableOutcome& t = tables[i];
         const double cell = places[i].cell, margin = 12 * kMm, label = 12 * kMm;
-        const std::string file = folder + "/tamatsuki-" + std::to_string(t.width) + "x" +
-                                 std::to_string(t.height) + ".svg";
+        const std::string file = AnswerPicturePath(folder, t);
         OutputFile& out = *files.emplace_back(std::make_unique<OutputFile>(file));
         if (out.Error()) return Failure(out, language);
         cairo_surface_t* surface = cairo_svg_surface_create_for_stream(

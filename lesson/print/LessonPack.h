@@ -28,6 +28,7 @@ std::string WriteLessonPack(const std::string& file, Pack pack,
                             const std::vector<TableOutcome>& everyTable, Language language);
 // One file a table, tamatsuki-WxH.svg, in the folder: all of them, or on an
 // error none. The pictures carry no words, only the size and the bounce numbers.
+std::string AnswerPicturePath(const std::string& folder, const TableOutcome& table);
 std::string WriteAnswerPictures(const std::string& folder, const std::vector<TableOutcome>& tables,
                                 Language language);
 

@@ -87,12 +87,28 @@ one file by two names|--pdf ./x.pdf --pupil-pdf ../refused/x.pdf|同じファイ
 one file through a linked folder|--pdf x.pdf --pupil-pdf here/x.pdf|同じファイル
 a pack into the pictures' folder name|--pdf out --svg out|--pdf と --svg に同じファイル
 in English|--lang en --pdf x.pdf --pupil-pdf x.pdf|--pdf and --pupil-pdf name the same file, x.pdf
+the pupils' pack among the pictures|--svg here --pupil-pdf tamatsuki-3x2.svg --size 3x2|--pupil-pdf と --svg に同じファイル
+the teacher's pack among the default tables' pictures|--pdf tamatsuki-6x4.svg --svg .|--pdf と --svg に同じファイル
+standard output by two names|--pdf /dev/stdout --pupil-pdf /proc/self/fd/1|同じファイル
 --pdf twice|--pdf a.pdf --pdf b.pdf|--pdf が 2 回あります
 --pupil-pdf twice|--pupil-pdf a.pdf --pupil-pdf b.pdf|--pupil-pdf が 2 回あります
 --svg twice, in English|--lang en --svg a --svg b|--svg is given twice
 --csv with --pdf|--csv --pdf a.pdf|--csv は表を書き出すだけ
 --csv with --svg, in English|--svg . --csv --lang en|--csv prints the table alone
 CASES
+# Standard output, by whichever name leads there, is written straight into
+# what the shell set up (a file, a pipe), never replaced, for root too. (A
+# link of the test's own stands for /dev/stdout, which a build with this
+# fault would replace for the whole machine when run as root.)
+ln -s /proc/self/fd/1 "$scratch/stdout"
+for name in "$scratch/stdout" /dev/fd/1 /proc/self/fd/1; do
+  "$table" --pupil-pdf "$name" >"$scratch/out.pdf" 2>"$scratch/err" || fail "--pupil-pdf $name > file: $(cat "$scratch/err")"
+  head -c 5 "$scratch/out.pdf" | grep -q "%PDF-" || fail "--pupil-pdf $name > file did not reach the file"
+  [ -L "$scratch/stdout" ] || fail "--pupil-pdf $name replaced the link to standard output"
+  "$table" --pupil-pdf "$name" 2>"$scratch/err" | head -c 5 | grep -q "%PDF-" ||
+    fail "--pupil-pdf $name | did not reach the pipe: $(cat "$scratch/err")"
+done
+
 # --svg into a folder that is not there fails as --pdf does, and makes none.
 out=$("$table" --svg "$scratch/none/slides" --lang en 2>&1); status=$?
 [ "$status" -eq 1 ] && grep -qF "no such folder" <<<"$out" && [ ! -e "$scratch/none" ] ||

@@ -5,15 +5,16 @@
 # replaced, not written through; --svg writes all its pictures or none; with
 # no font for the packs it says which package to install and writes nothing.
 #
-# usage: table_files.sh TABLE_TOOL [full-disk | read-only]
-# The two named cases need a tmpfs mount or a user to drop to; each is a
-# test of its own, skipped (exit 77) where the machine has no way to make it.
+# usage: table_files.sh TABLE_TOOL [full-disk | read-only | other-users | bind-mount]
+# The named cases need a tmpfs or a bind mount, or root and a user to drop
+# to; each is a test of its own, skipped (exit 77) where the machine has no
+# way to make it.
 set -u
 table="$(realpath "$1")"
 part="${2:-}"
 fail() { echo "FAIL: $*"; exit 1; }
 scratch=$(mktemp -d)
-trap 'umount "$scratch/small" 2>/dev/null; rm -rf "$scratch"' EXIT
+trap 'umount "$scratch/small" "$scratch/bind" 2>/dev/null; rm -rf "$scratch"' EXIT
 
 # The folder holds exactly the files named, the previous one untouched.
 only() {
@@ -59,6 +60,38 @@ case "$part" in
     only "$scratch/shared/locked" pack.pdf
     chmod 755 "$scratch/shared/locked"
     exit 0 ;;
+  other-users)
+    # Another user's file, and a group the writer is not in.
+    [ "$(id -u)" -eq 0 ] && setpriv --reuid=nobody --regid=nogroup --clear-groups true 2>/dev/null ||
+      { echo "skipped: needs root and a user to drop to"; exit 77; }
+    mkdir -m 1777 "$scratch/others"
+    chmod 755 "$scratch"
+    # Root rewriting another user's private pack leaves it theirs.
+    echo old >"$scratch/others/theirs.pdf"
+    chown nobody:nogroup "$scratch/others/theirs.pdf"
+    chmod 600 "$scratch/others/theirs.pdf"
+    "$table" --pdf "$scratch/others/theirs.pdf" || fail "root writing over another user's pack failed"
+    [ "$(stat -c %U:%G:%a "$scratch/others/theirs.pdf")" = nobody:nogroup:600 ] ||
+      fail "another user's 600 pack came back $(stat -c %U:%G:%a "$scratch/others/theirs.pdf") after root"
+    # The group cannot be kept: its read bit goes, not to a new group.
+    echo old >"$scratch/others/staff.pdf"
+    chown nobody:root "$scratch/others/staff.pdf"
+    chmod 640 "$scratch/others/staff.pdf"
+    setpriv --reuid=nobody --regid=nogroup --clear-groups "$table" --pdf "$scratch/others/staff.pdf" ||
+      fail "nobody writing over their pack failed"
+    [ "$(stat -c %U:%G:%a "$scratch/others/staff.pdf")" = nobody:nogroup:600 ] ||
+      fail "a 640 pack whose group cannot be kept came back $(stat -c %U:%G:%a "$scratch/others/staff.pdf")"
+    exit 0 ;;
+  bind-mount)
+    # One folder under two paths is one folder.
+    mkdir "$scratch/real" "$scratch/bind"
+    mount --bind "$scratch/real" "$scratch/bind" 2>/dev/null || { echo "skipped: no bind mount can be made here"; exit 77; }
+    "$table" --pupil-pdf "$scratch/bind/a.pdf" --pdf "$scratch/real/a.pdf" 2>"$scratch/err"; status=$?
+    umount "$scratch/bind"
+    [ "$status" -eq 2 ] || fail "one file through a bind mount gave status $status: $(cat "$scratch/err")"
+    grep -qF "同じファイル" "$scratch/err" || fail "one file through a bind mount: $(cat "$scratch/err")"
+    [ -z "$(ls -A "$scratch/real")" ] || fail "the refused run wrote $(ls -A "$scratch/real")"
+    exit 0 ;;
 esac
 
 # A size limit (the program ignores SIGXFSZ and reports the error).
@@ -73,6 +106,7 @@ only "$scratch/limit" pack.pdf
 # A symbolic link is replaced; its target, and a dangling link's, stay as they were.
 mkdir "$scratch/links"
 echo old >"$scratch/links/real.pdf"
+chmod 600 "$scratch/links/real.pdf"
 ln -s real.pdf "$scratch/links/link.pdf"
 ln -s missing.pdf "$scratch/links/dangling.pdf"
 "$table" --pdf "$scratch/links/link.pdf" --pupil-pdf "$scratch/links/dangling.pdf" || fail "writing over links failed"
@@ -81,6 +115,9 @@ for name in link.pdf dangling.pdf; do
   [ -f "$scratch/links/$name" ] && [ ! -L "$scratch/links/$name" ] || fail "$name is not a file of its own"
   head -c 5 "$scratch/links/$name" | grep -q "%PDF-" || fail "$name is no PDF"
 done
+# The link to a private pack gives way to a pack as private.
+[ "$(stat -c %a "$scratch/links/link.pdf")" = 600 ] ||
+  fail "a link to a 600 pack was replaced by a $(stat -c %a "$scratch/links/link.pdf") file"
 only "$scratch/links" real.pdf link.pdf dangling.pdf
 
 # --svg: all pictures or none of the new ones.
@@ -118,7 +155,8 @@ mkdir "$scratch/stopped"
 stopped=0
 set -m
 every=(); for w in $(seq 20); do for h in $(seq 20); do every+=(--size "${w}x$h"); done; done
-for signal in INT TERM HUP; do
+ulimit -c 0  # QUIT would leave a core
+for signal in INT TERM HUP QUIT; do
   for delay in 0.05 0.1 0.15 0.2 0.25 0.3 0.35 0.4 0.5 0.6; do
     "$table" --pdf "$scratch/stopped/pack.pdf" "${every[@]}" &
     pid=$!
@@ -133,7 +171,7 @@ for signal in INT TERM HUP; do
   done
 done
 set +m
-[ "$stopped" -ge 10 ] || fail "only $stopped of 30 runs were stopped by their signal"
+[ "$stopped" -ge 14 ] || fail "only $stopped of 40 runs were stopped by their signal"
 
 # A folder as the target, and a folder that is not there.
 mkdir "$scratch/folder.pdf"
