@@ -1,22 +1,23 @@
 #!/usr/bin/env python3
-"""Serves the page's folder on 127.0.0.1 for a quick look, sending the
-precompressed .gz copy of a file to browsers that accept gzip.
+"""Serves the page's folder, sending the precompressed .gz copy of a file to
+browsers that accept gzip. By default on 127.0.0.1 for a quick look; with
+--host, to the devices of a class.
 
 Only files inside the folder are served: a symbolic link that leads out of
-it is not found. A request must arrive whole within REQUEST_SECONDS, however
-slowly its bytes trickle in; at most MAX_THREADS requests are served at once,
-and the rest wait in the listen queue. A malformed request or path gets a 400.
-
-usage: serve.py FOLDER [PORT]
+it is not found. No client can hold the others up: every connection waits
+on its own, its request head must arrive whole within --head-seconds, and
+its answer must be taken within --answer-seconds, however slowly either
+trickles. A malformed request or path gets a 400; each request, and each
+connection closed before its answer was done, is logged in one line.
 """
-import functools
-import http.server
-import io
+import argparse
+import asyncio
+import email.utils
 import os
+import posixpath
 import socket
+import struct
 import sys
-import threading
-import time
 import urllib.parse
 
 TYPES = {
@@ -26,10 +27,15 @@ TYPES = {
     ".webmanifest": "application/manifest+json",
     ".png": "image/png",
     ".pdf": "application/pdf",
+    ".svg": "image/svg+xml",
+    ".css": "text/css",
 }
-REQUEST_SECONDS = 30
 MAX_HEAD_BYTES = 65536
-MAX_THREADS = 32
+CHUNK = 65536
+SEND_BUFFER = 262144
+# Connections beyond these are closed at once, so that a flood cannot use
+# up the server's file descriptors.
+MAX_CONNECTIONS = 768
 
 
 def accepts_gzip(header):
@@ -52,142 +58,189 @@ def accepts_gzip(header):
     return chosen.get("*", 0) > 0
 
 
-class Handler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, **TYPES}
-    timeout = REQUEST_SECONDS
+class Answer:
+    """A status with its headers, and a body: bytes or an open file."""
 
-    def setup(self):
-        super().setup()
-        # The whole head under one deadline: a socket timeout alone restarts
-        # with every byte, and a client sending one byte in 20 s would hold its
-        # thread for ever.
-        deadline = time.monotonic() + REQUEST_SECONDS
-        head = b""
-        while b"\r\n\r\n" not in head and b"\n\n" not in head and len(head) < MAX_HEAD_BYTES:
-            remaining = deadline - time.monotonic()
-            if remaining <= 0:
-                break
-            self.connection.settimeout(remaining)
-            try:
-                chunk = self.connection.recv(4096)
-            except OSError:
-                break
-            if not chunk:
-                break
-            head += chunk
-        self.connection.settimeout(REQUEST_SECONDS)
-        self.rfile.close()
-        self.rfile = io.BytesIO(head)
+    def __init__(self, status, reason, headers=(), body=b""):
+        self.status, self.reason, self.headers, self.body = status, reason, list(headers), body
 
-    def parse_request(self):
-        # A request line is ASCII: a raw byte above it (0x85 splits as white
-        # space in Python) or a control character is no path.
-        line = self.raw_requestline.rstrip(b"\r\n")
-        if any(b < 0x20 or b > 0x7E for b in line):
-            self.command, self.request_version = None, "HTTP/1.0"
-            self.requestline = line.decode("latin-1")
-            self.close_connection = True
-            self.send_error(400, "Malformed request line")
-            return False
-        return super().parse_request()
+    @staticmethod
+    def error(status, reason):
+        page = f"<!doctype html><title>{status} {reason}</title><p>{status} {reason}</p>\n".encode()
+        return Answer(status, reason, [("Content-Type", "text/html; charset=utf-8"),
+                                       ("Content-Length", str(len(page)))], page)
 
-    def send_head(self):
+
+def answer_for(folder, request_line, headers):
+    """What a request gets; never raises."""
+    # A request line is ASCII: a raw byte above it or a control character is no request.
+    if any(b < 0x20 or b > 0x7E for b in request_line):
+        return Answer.error(400, "Malformed request line")
+    parts = request_line.decode("ascii").split()
+    if len(parts) != 3 or not parts[2].startswith("HTTP/"):
+        return Answer.error(400, "Malformed request line")
+    method, target, _ = parts
+    if method not in ("GET", "HEAD"):
+        return Answer.error(501, "Not implemented")
+    # An absolute-form target is taken on this server's own host.
+    split = urllib.parse.urlsplit(target)
+    try:
+        name = urllib.parse.unquote(split.path, errors="strict")
+        if any(ord(c) < 0x20 or c == "\x7f" for c in name):
+            return Answer.error(400, "Malformed path")
+        words = [w for w in posixpath.normpath(name).split("/") if w and w not in (".", "..")]
+        path = os.path.join(folder, *words)
+        os.fsencode(path)  # a lone surrogate names no file here
+    except (UnicodeError, ValueError):
+        return Answer.error(400, "Malformed path")
+    root = os.path.realpath(folder)
+
+    def inside(name):
+        return os.path.commonpath([root, os.path.realpath(name)]) == root
+
+    if not inside(path):
+        return Answer.error(404, "File not found")
+    if os.path.isdir(path):
+        if not split.path.endswith("/"):
+            location = split.path + "/" + ("?" + split.query if split.query else "")
+            return Answer(301, "Moved Permanently", [("Location", location), ("Content-Length", "0")])
+        path = os.path.join(path, "index.html")
+        # No folder listings: a folder without its page is not found.
+        if not os.path.isfile(path) or not inside(path):
+            return Answer.error(404, "File not found")
+    kind = TYPES.get(os.path.splitext(path)[1], "application/octet-stream")
+    zipped = path + ".gz"
+    if accepts_gzip(headers.get("accept-encoding", "")) and os.path.isfile(zipped) and inside(zipped):
         try:
-            return self.checked_head()
-        except (UnicodeError, ValueError):
-            self.send_error(400, "Malformed path")
-            return None
-
-    def checked_head(self):
-        # A NUL or another control character in the path is no file name.
-        if any(ord(c) < 0x20 or c == "\x7f" for c in self.path) or "%00" in self.path:
-            self.send_error(400, "Malformed path")
-            return None
-        path = self.translate_path(self.path)
-        # Raises UnicodeError for bytes that name no file here (a lone surrogate).
-        os.fsencode(path)
-        root = os.path.realpath(self.directory)
-
-        def inside(name):
-            return os.path.commonpath([root, os.path.realpath(name)]) == root
-
-        if not inside(path):
-            self.send_error(404, "File not found")
-            return None
-        if os.path.isdir(path):
-            parts = urllib.parse.urlsplit(self.path)
-            if not parts.path.endswith("/"):
-                self.send_response(301)
-                self.send_header("Location", urllib.parse.urlunsplit(
-                    (parts[0], parts[1], parts[2] + "/", parts[3], parts[4])))
-                self.send_header("Content-Length", "0")
-                self.end_headers()
-                return None
-            path = os.path.join(path, "index.html")
-            # No folder listings: a folder without its page is not found.
-            if not os.path.isfile(path) or not inside(path):
-                self.send_error(404, "File not found")
-                return None
-        zipped = path + ".gz"
-        if (accepts_gzip(self.headers.get("Accept-Encoding", "")) and os.path.isfile(zipped)
-                and inside(zipped)):
-            try:
-                body = open(zipped, "rb")
-            except OSError:
-                body = None
-            if body:
-                self.send_response(200)
-                self.send_header("Content-Type", self.guess_type(path))
-                self.send_header("Content-Encoding", "gzip")
-                self.send_header("Vary", "Accept-Encoding")
-                self.send_header("Content-Length", str(os.fstat(body.fileno()).st_size))
-                self.end_headers()
-                return body
-        try:
-            body = open(path, "rb")
+            body = open(zipped, "rb")
+            return Answer(200, "OK", [("Content-Type", kind), ("Content-Encoding", "gzip"),
+                                      ("Vary", "Accept-Encoding"),
+                                      ("Content-Length", str(os.fstat(body.fileno()).st_size))], body)
         except OSError:
-            self.send_error(404, "File not found")
-            return None
-        self.send_response(200)
-        self.send_header("Content-Type", self.guess_type(path))
-        self.send_header("Vary", "Accept-Encoding")
-        self.send_header("Content-Length", str(os.fstat(body.fileno()).st_size))
-        self.end_headers()
-        return body
+            pass
+    if not os.path.isfile(path):
+        return Answer.error(404, "File not found")
+    try:
+        body = open(path, "rb")
+    except OSError:
+        return Answer.error(404, "File not found")
+    return Answer(200, "OK", [("Content-Type", kind), ("Vary", "Accept-Encoding"),
+                              ("Content-Length", str(os.fstat(body.fileno()).st_size))], body)
 
 
-class Server(http.server.ThreadingHTTPServer):
-    request_queue_size = 128
+async def read_head(reader):
+    """The request line and the headers (names in lower case)."""
+    request_line = (await reader.readline()).rstrip(b"\r\n")
+    headers, size = {}, len(request_line)
+    while True:
+        line = await reader.readline()
+        size += len(line)
+        if not line.strip() or size > MAX_HEAD_BYTES:
+            return request_line, headers
+        name, _, value = line.decode("latin-1").partition(":")
+        headers[name.strip().lower()] = value.strip()
 
-    def __init__(self, *args, **kwargs):
-        super().__init__(*args, **kwargs)
-        self.slots = threading.BoundedSemaphore(MAX_THREADS)
 
-    # The accept loop waits for a free thread; new connections queue meanwhile.
-    def process_request(self, request, client_address):
-        self.slots.acquire()
+async def send(writer, answer, head_only):
+    lines = [f"HTTP/1.0 {answer.status} {answer.reason}",
+             f"Date: {email.utils.formatdate(usegmt=True)}", "Connection: close"]
+    lines += [f"{name}: {value}" for name, value in answer.headers]
+    writer.write(("\r\n".join(lines) + "\r\n\r\n").encode("latin-1"))
+    await writer.drain()
+    if head_only:
+        return
+    if isinstance(answer.body, bytes):
+        writer.write(answer.body)
+        await writer.drain()
+        return
+    while chunk := answer.body.read(CHUNK):
+        writer.write(chunk)
+        await writer.drain()
+
+
+def log(text):
+    print(text, file=sys.stderr, flush=True)
+
+
+class Server:
+    def __init__(self, folder, head_seconds, answer_seconds):
+        self.folder, self.head_seconds, self.answer_seconds = folder, head_seconds, answer_seconds
+        self.connections = 0
+
+    async def serve(self, reader, writer):
+        peer = writer.get_extra_info("peername")
+        client = f"{peer[0]}:{peer[1]}" if peer else "a client"
+        self.connections += 1
+        answer = None
+        # A small send buffer: a client that takes nothing keeps its answer
+        # here, under the deadline, not in the kernel's buffers for minutes.
+        sock = writer.get_extra_info("socket")
+        if sock is not None:
+            sock.setsockopt(socket.SOL_SOCKET, socket.SO_SNDBUF, SEND_BUFFER)
         try:
-            super().process_request(request, client_address)
-        except BaseException:
-            self.slots.release()
-            raise
-
-    def process_request_thread(self, request, client_address):
-        try:
-            super().process_request_thread(request, client_address)
+            if self.connections > MAX_CONNECTIONS:
+                log(f"{client}: closed, {MAX_CONNECTIONS} connections are open already")
+                return
+            try:
+                request_line, headers = await asyncio.wait_for(read_head(reader), self.head_seconds)
+            except asyncio.TimeoutError:
+                log(f"{client}: closed, no whole request within {self.head_seconds:g} s")
+                return
+            answer = answer_for(self.folder, request_line, headers)
+            log(f'{client} "{request_line.decode("latin-1")}" {answer.status}')
+            head_only = request_line.startswith(b"HEAD ")
+            try:
+                await asyncio.wait_for(send(writer, answer, head_only), self.answer_seconds)
+            except asyncio.TimeoutError:
+                # What the client has not taken is dropped, not kept for it.
+                sock = writer.get_extra_info("socket")
+                if sock is not None:
+                    sock.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+                writer.transport.abort()
+                log(f"{client}: closed, the answer was not taken within {self.answer_seconds:g} s")
+        except (ConnectionError, asyncio.IncompleteReadError, asyncio.LimitOverrunError, ValueError) as error:
+            log(f"{client}: closed, {type(error).__name__}: {error}")
         finally:
-            self.slots.release()
+            self.connections -= 1
+            if answer and not isinstance(answer.body, bytes):
+                answer.body.close()
+            writer.close()
+            try:
+                await writer.wait_closed()
+            except (ConnectionError, OSError):
+                pass
 
 
-def main():
-    folder = sys.argv[1]
-    port = int(sys.argv[2]) if len(sys.argv) > 2 else 8000
-    handler = functools.partial(Handler, directory=folder)
-    with Server(("127.0.0.1", port), handler) as server:
-        print(f"Serving {folder} at http://127.0.0.1:{server.server_address[1]}/ (Ctrl-C to stop)",
-              flush=True)
-        server.serve_forever()
+def arguments():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0],
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("folder", help="the page's folder (build-web after make web)")
+    parser.add_argument("port", nargs="?", type=int, default=8000, help="the port (default 8000; 0 for any free one)")
+    parser.add_argument("--host", default="127.0.0.1",
+                        help="the address to listen on (default 127.0.0.1; 0.0.0.0 for every network)")
+    parser.add_argument("--head-seconds", type=float, default=10, help="time for a request's head (default 10)")
+    parser.add_argument("--answer-seconds", type=float, default=300,
+                        help="time for an answer to be taken (default 300)")
+    args = parser.parse_args()
+    if not os.path.isdir(args.folder):
+        parser.error(f"no such folder: {args.folder}")
+    if not 0 <= args.port <= 65535:
+        parser.error(f"no such port: {args.port}")
+    return args
+
+
+async def main():
+    args = arguments()
+    server = Server(args.folder, args.head_seconds, args.answer_seconds)
+    listening = await asyncio.start_server(server.serve, args.host, args.port, limit=MAX_HEAD_BYTES, backlog=128)
+    port = listening.sockets[0].getsockname()[1]
+    print(f"Serving {args.folder} at http://{args.host}:{port}/ (Ctrl-C to stop)", flush=True)
+    async with listening:
+        await listening.serve_forever()
 
 
 if __name__ == "__main__":
-    main()
+    try:
+        asyncio.run(main())
+    except KeyboardInterrupt:
+        pass

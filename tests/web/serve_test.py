@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """web/serve.py: the page's files, gzip where the browser takes it, folders
-redirected to their slash, nothing served from outside the folder, a 400 or
-404 for any path, a deadline for the whole request and a bound on threads.
+redirected to their slash on the server's own host, nothing served from
+outside the folder, a 400 or 404 for any path, deadlines for the whole
+request head and the whole answer, a page answered at once however many
+clients sit idle or read slowly, a flood survived, and its command line.
 
 usage: serve_test.py SERVE_PY SITE_FOLDER
 """
@@ -15,7 +17,7 @@ import tempfile
 import threading
 import time
 
-MAX_THREADS = 32  # as serve.py
+HEAD_SECONDS = ANSWER_SECONDS = 3  # given to the server under test
 
 
 def fixture(site, outside):
@@ -41,6 +43,9 @@ def fixture(site, outside):
     with open(os.path.join(site, "page.html"), "w") as f:
         f.write("<p>inside</p>")
     os.symlink(os.path.join(outside, "page.html.gz"), os.path.join(site, "page.html.gz"))
+    # As large as the 81-table pack.
+    with open(os.path.join(site, "big.pdf"), "wb") as f:
+        f.write(os.urandom(3 * 1024 * 1024))
 
 
 def main(serve, real_site):
@@ -61,7 +66,8 @@ def main(serve, real_site):
     log = os.path.join(scratch, "server.log")
 
     def start(folder):
-        server = subprocess.Popen([sys.executable, serve, folder, "0"], stdout=subprocess.PIPE,
+        server = subprocess.Popen([sys.executable, serve, folder, "0", "--head-seconds", str(HEAD_SECONDS),
+                                   "--answer-seconds", str(ANSWER_SECONDS)], stdout=subprocess.PIPE,
                                   stderr=open(log, "a"), text=True)
         servers.append(server)
         line = server.stdout.readline()
@@ -145,6 +151,9 @@ def main(serve, real_site):
             check(f"{what}: {path} -> {got} {headers.get('location') or ''}"
                   f"{headers.get('content-encoding') or ''}", ok)
 
+        absolute = raw(b"GET http://elsewhere.example/lesson HTTP/1.0\r\n\r\n")
+        check("an absolute-form target is redirected on this server's own host",
+              b"\r\nLocation: /lesson/\r\n" in absolute and b"elsewhere" not in absolute)
         check("a raw NUL in the path is a 400", raw(b"GET /\x00 HTTP/1.0\r\n\r\n").startswith(b"HTTP/1.0 400"))
         check("bytes that are no request get an answer", b"400" in raw(b"\x00\xff\r\n\r\n"))
         for byte in range(0x80, 0x100):
@@ -155,17 +164,51 @@ def main(serve, real_site):
         else:
             check("every raw byte 0x80-0xff in the path gets a 400 or 404", True)
 
-        # Idle connections never take more threads than the bound.
-        idle = [socket.create_connection(("127.0.0.1", port)) for _ in range(3 * MAX_THREADS)]
-        time.sleep(1)
-        with open(f"/proc/{server.pid}/status") as f:
-            threads = int(next(l for l in f if l.startswith("Threads:")).split()[1])
-        check(f"{len(idle)} idle connections hold {threads} threads, no more than {MAX_THREADS} and the main one",
-              threads <= MAX_THREADS + 1)
-        for s in idle:
-            s.close()
+        def timed_get():
+            started = time.monotonic()
+            status = get("/")[0]
+            return status, time.monotonic() - started
+
+        # Clients that sit idle, or ask for the large pack and read none of
+        # it, hold nobody up, and go at their deadlines.
+        for what, request in [("200 idle connections", None),
+                              ("32 readers that take none of a 3 MB pack", b"GET /big.pdf HTTP/1.0\r\n\r\n")]:
+            count = 200 if request is None else 32
+            clients = []
+            for _ in range(count):
+                c = socket.create_connection(("127.0.0.1", port))
+                c.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 4096)
+                if request:
+                    c.sendall(request)
+                clients.append(c)
+            time.sleep(0.5)
+            status, seconds = timed_get()
+            check(f"with {what}, the page comes within 1 s ({seconds:.2f} s)", status == 200 and seconds < 1)
+            time.sleep(HEAD_SECONDS + ANSWER_SECONDS + 1)
+            gone = 0
+            for c in clients:
+                c.settimeout(0.2)
+                try:
+                    while c.recv(65536):
+                        pass
+                    gone += 1
+                except ConnectionError:
+                    gone += 1
+                except socket.timeout:
+                    pass
+                c.close()
+            check(f"the {what} are closed at their deadline ({gone} of {count})", gone == count)
+
+        # A flood of connections opened and dropped at once: one line each, no traceback.
+        for _ in range(2000):
+            try:
+                c = socket.create_connection(("127.0.0.1", port))
+                c.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, b"\x01\x00\x00\x00\x00\x00\x00\x00")
+                c.close()
+            except OSError:
+                pass
         time.sleep(0.5)
-        check("after them the page still comes", get("/")[0] == 200)
+        check("after a flood of 2000 dropped connections the page still comes", get("/")[0] == 200)
 
         slow.join()
         closed = trickle["closed_after"]
@@ -173,6 +216,17 @@ def main(serve, real_site):
               closed is not None and closed < 40)
         with open(log) as f:
             check("the server is up and wrote no traceback", server.poll() is None and "Traceback" not in f.read())
+
+        # The command line: help, and one clear line for what cannot be served.
+        for what, args, status, says in [
+                ("--help", ["--help"], 0, "usage:"),
+                ("--help before a port", ["--help", "8000"], 0, "usage:"),
+                ("no folder", [], 2, "usage:"),
+                ("a folder that is not there", [os.path.join(scratch, "none")], 2, "no such folder"),
+                ("a port that is no number", [site, "eighty"], 2, "invalid int value")]:
+            done = subprocess.run([sys.executable, serve, *args], capture_output=True, text=True, timeout=10)
+            check(f"serve.py {what}: status {done.returncode}, says {says!r}",
+                  done.returncode == status and says in done.stdout + done.stderr and "Traceback" not in done.stderr)
 
         # The real site: its page is sent gzip.
         server, port = start(real_site)
