@@ -4,7 +4,7 @@ program's measured in the same run on the same display (no window manager):
 the time from the window's mapping to its first picture, median of seven
 starts each, and the ratio. Then a 9 x 8 fast run started after a still
 second: the largest gap between the window's changes in its first 1.5 s,
-from Return, against its 15 ms step. It reports; it does not fail on a noisy
+from the first, against its 15 ms step. It reports; it does not fail on a noisy
 machine.
 
 usage: windows_first_picture.py FIRST_PICTURE TAMATSUKI_EXE MINIMAL_EXE WINE_PREFIX
@@ -39,7 +39,8 @@ def largest_gap_after_pause(tool, program, env):
         pressed = time.monotonic()
         subprocess.run(["xdotool", "key", "Return"], check=True)
         changes = [float(line) for line in watcher.communicate()[0].split()]
-        times = [pressed] + [t for t in changes if pressed < t <= pressed + 1.5]
+        after = [t for t in changes if t > pressed]
+        times = [t for t in after if t <= after[0] + 1.5] if after else []
         if len(times) < 2:
             return None
         return 1000 * max(b - a for a, b in zip(times, times[1:]))

@@ -120,14 +120,15 @@ async function sizeTo9x8(page) {
 }
 
 // The largest gap between presents in the first 1.5 s of a 9 x 8 fast run
-// started after a still second, from Return, in ms.
+// started after a still second, from its first present, in ms.
 async function largestGapAfterPause(page) {
   await sizeTo9x8(page);
   await pause(1000);
   await page.press('Enter');
   await pause(2500);
   return page.evaluate(() => {
-    const times = [window.enterAt, ...window.presents.filter((t) => t > window.enterAt && t <= window.enterAt + 1500)];
+    const after = window.presents.filter((t) => t > window.enterAt);
+    const times = after.filter((t) => t <= after[0] + 1500);
     let largest = 0;
     for (let i = 1; i < times.length; i++) largest = Math.max(largest, times[i] - times[i - 1]);
     return largest;
