@@ -38,7 +38,7 @@ void LiveConsole::Periodic() {
         Tend();
         const bool input = GetTraps().Ready() || PendingKeys() > keysBefore;
         const std::chrono::nanoseconds wait =
-            pacing_.After(Turn(), Now(), input, programFrameShown_);
+            pacing_.After(Turn(), Now(), input, programFrameShown_, Visible());
         SetPeriodicInterval(input ? kTurnsAfterInput : pacing_.Interval());
         if (input) return;
         const bool forKey = pacing_.Still() && EmptyKeyReads() != keyReadsSeen_;

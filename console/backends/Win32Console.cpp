@@ -11,6 +11,7 @@
 #include <windowsx.h>
 #undef DrawText
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -43,7 +44,9 @@ std::string Utf8(const wchar_t* text, int length) {
 }
 
 // The beep on the default wave device: each beep is one queued buffer of the
-// shared tone; with every buffer in flight (a storm of beeps, a second of
+// shared tone, after a buffer of silence as long as the program runs ahead of
+// its clock (while it rests, minimised), so that the tone starts when its
+// bounce is due; with every buffer in flight (a storm of beeps, a second of
 // sound queued) a beep is dropped rather than queued for minutes. A device
 // that fails (a headset pulled out) is closed and tried again at a beep, once
 // a second at most, so that sound comes back with a device. A device that
@@ -72,19 +75,18 @@ class WaveBeeper {
         }
         broken_ = false;
         if (tone_.empty()) tone_ = BeepTone(kBeepRate);
-        for (WAVEHDR& header : headers_) {
-            header = {};
-            header.lpData = reinterpret_cast<LPSTR>(tone_.data());
-            header.dwBufferLength = static_cast<DWORD>(tone_.size() * sizeof(std::int16_t));
-        }
+        queuedUntil_ = {};
         return true;
     }
     void Close() {
         if (!device_) return;
         waveOutReset(device_);
-        for (WAVEHDR& header : headers_)
-            if (header.dwFlags & WHDR_PREPARED)
-                waveOutUnprepareHeader(device_, &header, sizeof header);
+        for (Headers* set : {&headers_, &silences_})
+            for (WAVEHDR& header : *set) {
+                if (header.dwFlags & WHDR_PREPARED)
+                    waveOutUnprepareHeader(device_, &header, sizeof header);
+                header = {};
+            }
         waveOutClose(device_);
         device_ = nullptr;
     }
@@ -92,37 +94,62 @@ class WaveBeeper {
     bool Available() const { return !broken_; }
     void RestWhenIdle() {
         if (!device_ || Clock::now() - lastBeep_ < kIdleClose) return;
-        for (const WAVEHDR& header : headers_)
-            if (header.dwFlags & WHDR_INQUEUE) return;
+        for (const Headers* set : {&headers_, &silences_})
+            for (const WAVEHDR& header : *set)
+                if (header.dwFlags & WHDR_INQUEUE) return;
         Close();
     }
-    void Beep() {
+    void Beep(std::chrono::nanoseconds lead) {
         if (!device_) {
             if (broken_ && Clock::now() - lastTry_ < std::chrono::seconds(1)) return;
             if (!Open()) return;
         }
-        lastBeep_ = Clock::now();
-        for (WAVEHDR& header : headers_) {
+        const Clock::time_point now = lastBeep_ = Clock::now();
+        // After what is queued already: the silence makes up only the rest of the lead.
+        const Clock::time_point free = std::max(now, queuedUntil_);
+        const auto silence =
+            std::clamp(std::chrono::duration_cast<std::chrono::microseconds>(now + lead - free),
+                       std::chrono::microseconds(0), kLongestLead);
+        const std::size_t silentSamples =
+            static_cast<std::size_t>(silence.count()) * kBeepRate / 1000000;
+        if (silentSamples > 0 && !Queue(silences_, silence_.data(), silentSamples)) return;
+        if (!Queue(headers_, tone_.data(), tone_.size())) return;
+        queuedUntil_ =
+            free + silence + std::chrono::microseconds(tone_.size() * 1000000 / kBeepRate);
+    }
+
+  private:
+    static constexpr std::chrono::microseconds kLongestLead{150000};
+    using Headers = std::array<WAVEHDR, 13>;  // 13 × 80 ms: about a second
+
+    // The samples into a free header of the set; false if the device failed.
+    bool Queue(Headers& headers, std::int16_t* samples, std::size_t count) {
+        for (WAVEHDR& header : headers) {
             if (header.dwFlags & WHDR_INQUEUE) continue;
             if (header.dwFlags & WHDR_PREPARED)
                 waveOutUnprepareHeader(device_, &header, sizeof header);
-            header.dwFlags = 0;
+            header = {};
+            header.lpData = reinterpret_cast<LPSTR>(samples);
+            header.dwBufferLength = static_cast<DWORD>(count * sizeof(std::int16_t));
             if (waveOutPrepareHeader(device_, &header, sizeof header) != MMSYSERR_NOERROR ||
                 waveOutWrite(device_, &header, sizeof header) != MMSYSERR_NOERROR) {
                 Close();
                 broken_ = true;
                 lastTry_ = Clock::now();
+                return false;
             }
-            return;
+            return true;
         }
+        return false;  // every buffer in flight: dropped
     }
 
-  private:
     HWAVEOUT device_ = nullptr;
     bool broken_ = false;
     std::vector<std::int16_t> tone_;
-    std::array<WAVEHDR, 13> headers_{};  // 13 × 80 ms: about a second
-    Clock::time_point lastTry_{}, lastBeep_{};
+    std::vector<std::int16_t> silence_ =
+        std::vector<std::int16_t>(kLongestLead.count() * kBeepRate / 1000000, 0);
+    Headers headers_{}, silences_{};
+    Clock::time_point lastTry_{}, lastBeep_{}, queuedUntil_{};
 };
 
 // Per-monitor DPI functions of Windows 10 1607 and later, looked up at run
@@ -309,9 +336,9 @@ struct Win32Console::Impl {
         if (warn) warn("no audio device; running without sound.");
     }
 
-    void Beep() {
+    void Beep(std::chrono::nanoseconds lead) {
         const bool before = beeper.Available();
-        beeper.Beep();
+        beeper.Beep(lead);
         if (beeper.Available() != before) ShowSoundState(beeper.Available());
     }
 
@@ -319,6 +346,16 @@ struct Win32Console::Impl {
         switch (message) {
             case WM_CLOSE:
                 closeRequested = true;
+                return 0;
+            // Windows ending, or an installer's Restart Manager replacing the
+            // program: nothing is unsaved, so it agrees and ends at once.
+            case WM_QUERYENDSESSION:
+                return TRUE;
+            case WM_ENDSESSION:
+                if (w) {
+                    beeper.Close();
+                    ExitProcess(0);
+                }
                 return 0;
             case WM_SIZE:
                 layoutChanged = true;
@@ -457,14 +494,25 @@ struct Win32Console::Impl {
             DeleteDC(memory);
         }
         if (window) DestroyWindow(window);
-        timeEndPeriod(1);
+        FineTimer(false);
+    }
+
+    // Waits of a millisecond, not of Windows' default 15.6 ms tick, only
+    // while the screen moves in sight: a raised resolution makes the whole
+    // system's timer run faster.
+    bool fineTimer = false;
+    void FineTimer(bool on) {
+        if (on == fineTimer) return;
+        fineTimer = on;
+        if (on)
+            timeBeginPeriod(1);
+        else
+            timeEndPeriod(1);
     }
 };
 
 Win32Console::Opened Win32Console::Open(const std::string& caption, int showCommand) {
     Opened opened;
-    // Waits of a millisecond, not of Windows' default 15.6 ms tick.
-    timeBeginPeriod(1);
     auto impl = std::make_unique<Impl>();
     HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW windowClass{};
@@ -549,6 +597,7 @@ void Win32Console::TakeInput() {
 // at once; a wait shorter than that is left to the next turn, since the
 // pacer's clock is absolute and loses nothing by it.
 bool Win32Console::Wait(std::chrono::nanoseconds wait, bool) {
+    impl_->FineTimer(wait < std::chrono::milliseconds(16) && Visible());
     const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(wait).count();
     if (milliseconds < 1) return false;
     return MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(milliseconds),
@@ -592,7 +641,7 @@ void Win32Console::ShowFrame(const std::uint32_t* frame, RowSpan, bool whole) {
 }
 
 void Win32Console::PlayBeep() {
-    impl_->Beep();
+    impl_->Beep(AheadOfClock());
 }
 
 }  // namespace console

@@ -99,7 +99,8 @@ TEST(Cp932, EveryCodeReadsBackAsItsCharacter) {
         {"\x5C", "\\"},          // ASCII
         {"\xF0\x40", "\uE000"},  // user-defined
         {"\xA0", "\uFFFD"},      // no character
-        {"\x85\x40", "\uFFFD"},
+        {"\x85\x40", "\uFFFD@"},  // unmapped: its ASCII trail is read as itself
+        {"\x85\x9F", "\uFFFD"},   // and any other trail goes with it
     };
     for (const Case& c : cases) EXPECT_EQ(console::Utf8FromCp932(c.cp932), c.utf8) << c.utf8;
 }

@@ -87,20 +87,25 @@ TEST(LivePacing, ChoosesItsIntervalAndClockFromTheScreenAndTheInput) {
         bool frameShown;
         std::chrono::milliseconds sinceChange;
         bool input;
+        bool visible;
         std::uint64_t interval;
         std::chrono::milliseconds wait;  // at 10,000 turns ahead of the clock
     };
     const Case cases[] = {
-        {"nothing is still before the first frame", false, false, 1000ms, false,
+        {"nothing is still before the first frame", false, false, 1000ms, false, true,
          LivePacing::kMovingInterval, 15ms},
-        {"unchanged for 100 ms: still", false, true, 100ms, false, LivePacing::kStillInterval,
+        {"unchanged for 100 ms: still", false, true, 100ms, false, true, LivePacing::kStillInterval,
          15ms},
-        {"changed 99 ms ago: moving", false, true, 99ms, false, LivePacing::kMovingInterval, 15ms},
-        {"input on a still screen: moving, on a clock started anew", true, true, 1000ms, true,
+        {"changed 99 ms ago: moving", false, true, 99ms, false, true, LivePacing::kMovingInterval,
+         15ms},
+        {"moving unseen (minimised): resting between steps", false, true, 10ms, false, false,
+         LivePacing::kUnseenInterval, 15ms},
+        {"still unseen: still", false, true, 100ms, false, false, LivePacing::kStillInterval, 15ms},
+        {"input on a still screen: moving, on a clock started anew", true, true, 1000ms, true, true,
          LivePacing::kMovingInterval, 0ms},
-        {"input on a moving screen: the clock stays", false, true, 10ms, true,
+        {"input on a moving screen: the clock stays", false, true, 10ms, true, true,
          LivePacing::kMovingInterval, 15ms},
-        {"a still screen stays still without input", true, true, 1000ms, false,
+        {"a still screen stays still without input", true, true, 1000ms, false, true,
          LivePacing::kStillInterval, 15ms},
     };
     for (const Case& c : cases) {
@@ -117,7 +122,7 @@ TEST(LivePacing, ChoosesItsIntervalAndClockFromTheScreenAndTheInput) {
         // The program runs 10,000 turns (15 ms) ahead of the clock at `now`.
         const std::uint64_t turn = (now - start) / 1500ns + 10'000;
         EXPECT_EQ(std::chrono::round<std::chrono::milliseconds>(
-                      pacing.After(turn, now, c.input, c.frameShown)),
+                      pacing.After(turn, now, c.input, c.frameShown, c.visible)),
                   c.wait);
         EXPECT_EQ(pacing.Interval(), c.interval);
     }

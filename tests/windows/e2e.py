@@ -150,6 +150,38 @@ def program_pids():
     return [int(p) for p in out.split() if int(p) != os.getpid()]
 
 
+def minimised_run(w, prompt, rest_checked):
+    """A 9 x 8 fast run from the start screen, minimised on its way."""
+    # Minimised during a run, it rests between steps and keeps its pace: a 9 x 8 fast run
+    # lasts 10.84 s, seen or not (as make bench measures it in the window).
+    for key in ["Right"] * 8 + ["Up"] * 7:
+        w.key(key)
+    time.sleep(1)
+    w.key("Return")
+    returned = time.time() - 0.3  # the key's own pause
+    subprocess.run(["xdotool", "windowminimize", "--sync", w.id], check=False)
+    time.sleep(1)
+    pids = program_pids()
+    before_cpu, before_time = cpu_seconds(pids), time.time()
+    time.sleep(5)
+    share = (cpu_seconds(pids) - before_cpu) / (time.time() - before_time) * 100
+    # With sound, wine's audio threads stream while the device is open
+    # (about 3 % here, shown or not); the program's own rest is measured
+    # without a sound device (--no-sound).
+    sound = "" if rest_checked else ", with the sound device open"
+    print(f"# minimised during a run{sound}: {share:.1f} % of a core", flush=True)
+    if rest_checked:
+        check(f"minimised during a run, the program takes at most 1.5 % of a core ({share:.1f} %)",
+              bool(pids) and share <= 1.5)
+    subprocess.run(["xdotool", "windowmap", "--sync", w.id], check=False)
+    subprocess.run(["xdotool", "windowactivate", "--sync", w.id], check=False)
+    check("restored, the run is still going", not prompt())
+    ended = until(prompt, 15)
+    length = time.time() - returned
+    check(f"the run reaches its prompt on time ({length:.2f} s, 10.84 s designed)",
+          ended and abs(length - 10.84) <= 0.4)
+
+
 def main(exe, prefix, mode=None):
     home = tempfile.mkdtemp(prefix="tamatsuki-wine-")
     wav = os.path.join(home, "beeps.wav")
@@ -187,11 +219,13 @@ def main(exe, prefix, mode=None):
                   until(lambda: "音が出ません" in title(), 5))
             logged = lambda: os.path.exists(log) and "no audio device" in open(log, encoding="utf-8").read()
             check("and the log has the warning", until(logged, 5))
+        if mode == "--no-sound":
+            minimised_run(w, lambda: w.any_in(360, 336, 615, 351, 7), rest_checked=True)
         if mode in ("--keys-alone", "--no-sound"):
             subprocess.run(["xdotool", "windowfocus", "--sync", w.id], check=False)
             w.key("alt+F4")
             status = exit_status(program)
-            check(f"with no window manager, Alt+F4 ends the program with status 0 (gave {status})", status == 0)
+            check(f"Alt+F4 ends the program with status 0 (gave {status})", status == 0)
             return 0 if failed == 0 else 1
 
         # After a still screen, quick presses and a held key's repeat rate are all taken.
@@ -250,6 +284,9 @@ def main(exe, prefix, mode=None):
         check("restored, it shows the prompt after the run", until(lambda: prompt() and w.is_(40, 310, 5), 5))
         w.key("9")
         check("9 starts over after the minimised run", until(restarted, 5))
+        minimised_run(w, prompt, rest_checked=False)
+        w.key("9")
+        check("9 starts over after the run minimised on its way", until(restarted, 5))
         before = w.region(448, 176, 479, 191)
         w.click(7 * 64 + 32, 410)
         check("a click on the F8 label switches the grid in the panel",

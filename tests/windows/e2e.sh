@@ -3,4 +3,4 @@
 # openbox as a desktop is.
 # usage: e2e.sh TAMATSUKI_EXE WINE_PREFIX
 here="$(cd "$(dirname "$0")" && pwd)"
-exec "$here/../window_screen.sh" 1366x768 python3 "$here/e2e.py" "$@"
+exec "$here/../window/window_screen.sh" 1366x768 python3 "$here/e2e.py" "$@"

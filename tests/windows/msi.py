@@ -1,12 +1,16 @@
 #!/usr/bin/env python3
 """The Windows installer under wine, as a school's IT deploys it: a silent
 install per machine into Program Files with its Start-menu shortcut and its
-entry in Apps & features (name, publisher, version); the installed program
-started from its path, ended by Alt+F4 with status 0; a newer version
-replacing the older one; and a silent uninstall that leaves nothing behind.
+entry in Apps & features (name, publisher, version, folder); the installed
+program started from its path, ended by Alt+F4 with status 0, and ended at
+once with status 0 by the messages of Windows' shutdown and of an
+installer's Restart Manager; a rebuild of the same version and a newer
+version each replacing what is installed, one entry; a folder IT chose kept
+across an upgrade; a silent uninstall that leaves nothing behind; and a
+downgrade refused with status 1603.
 Run on an X display with no window manager (xvfb-run).
 
-usage: msi.py TAMATSUKI_MSI WINE_PREFIX WINDOWS_BUILD_FOLDER
+usage: msi.py TAMATSUKI_MSI WINE_PREFIX WINDOWS_BUILD_FOLDER END_SESSION_EXE
 """
 import os
 import shutil
@@ -26,7 +30,7 @@ def check(name, ok):
     print(("ok - " if ok else "FAIL - ") + name, flush=True)
 
 
-def main(msi, prefix, build):
+def main(msi, prefix, build, end_session):
     env = dict(os.environ, WINEPREFIX=prefix, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=")
     scratch = tempfile.mkdtemp(prefix="tamatsuki-msi-")
     drive = os.path.join(prefix, "drive_c")
@@ -73,13 +77,53 @@ def main(msi, prefix, build):
               len(links) == 1 and "Start Menu" in links[0]
               and b"tamatsuki.exe" in open(links[0], "rb").read().lower())
 
+        check(f"Apps & features names its folder ({entries and entries[0].get('InstallLocation')})",
+              len(entries) == 1 and entries[0].get("InstallLocation", "").replace("\\\\", "\\").lower().rstrip("\\")
+              == r"c:\program files\tamatsuki")
+
+        def start_installed():
+            program = subprocess.Popen(["wine", exe], env=env, stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.DEVNULL)
+            try:
+                found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", CAPTION],
+                                       capture_output=True, text=True, timeout=30).stdout.split()
+            except subprocess.TimeoutExpired:
+                found = []
+            return program, found
+
+        def rebuilt(version):
+            folder = os.path.join(scratch, version + "-" + str(len(os.listdir(scratch))))
+            os.makedirs(os.path.join(folder, "app"))
+            shutil.copy(os.path.join(build, "tamatsuki.exe"), folder)
+            shutil.copy(os.path.join(build, "app", "tamatsuki.ico"), os.path.join(folder, "app"))
+            subprocess.run([os.path.join(HERE, "..", "..", "tools", "windows_msi.sh"), folder, version],
+                           check=True, stdout=subprocess.DEVNULL)
+            return "Z:" + os.path.join(folder, "tamatsuki.msi").replace("/", "\\")
+
+        # Windows' shutdown, or the Restart Manager of an upgrade: the program agrees and ends at once.
+        program, found = start_installed()
+        if found:
+            time.sleep(1)
+            started = time.time()
+            asked = wine(end_session)
+            try:
+                status = program.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                program.kill()
+                status = None
+            check(f"asked to end the session, the program agrees and ends with status 0 "
+                  f"({asked}, {status}, {time.time() - started:.1f} s)", asked == 0 and status == 0)
+        else:
+            check("the installed program opens its window for the end of a session", False)
+
+        # A rebuild of the same version installs over it in place: one entry.
+        status = wine("msiexec", "/i", rebuilt("1.0.0"), "/qn", "/norestart")
+        entries = uninstall_entries()
+        check(f"a rebuild of 1.0.0 replaces 1.0.0: one entry ({status}, {entries})",
+              status == 0 and len(entries) == 1 and entries[0].get("DisplayVersion") == "1.0.0")
+
         # The installed program, from its path; with no window manager, Alt+F4 is Windows'.
-        program = subprocess.Popen(["wine", exe], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        try:
-            found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", CAPTION],
-                                   capture_output=True, text=True, timeout=30).stdout.split()
-        except subprocess.TimeoutExpired:
-            found = []
+        program, found = start_installed()
         check("the installed program opens its window", bool(found))
         if found:
             time.sleep(1)
@@ -93,25 +137,33 @@ def main(msi, prefix, build):
         check(f"Alt+F4 ends the installed program with status 0 (gave {status})", status == 0)
 
         # A newer version, built from the same program, replaces the older one.
-        newer = os.path.join(scratch, "newer")
-        os.makedirs(os.path.join(newer, "app"))
-        shutil.copy(os.path.join(build, "tamatsuki.exe"), newer)
-        shutil.copy(os.path.join(build, "app", "tamatsuki.ico"), os.path.join(newer, "app"))
-        subprocess.run([os.path.join(HERE, "..", "..", "tools", "windows_msi.sh"), newer, "9.9.9"],
-                       check=True, stdout=subprocess.DEVNULL)
-        upgrade = os.path.join(newer, "tamatsuki.msi")
-        status = wine("msiexec", "/i", "Z:" + upgrade.replace("/", "\\"), "/qn")
+        upgrade = rebuilt("9.9.9")
+        status = wine("msiexec", "/i", upgrade, "/qn", "/norestart")
         entries = uninstall_entries()
         check(f"version 9.9.9 replaces 1.0.0: one entry, the newer ({status}, {entries})",
               status == 0 and len(entries) == 1 and entries[0].get("DisplayVersion") == "9.9.9")
 
-        status = wine("msiexec", "/x", "Z:" + upgrade.replace("/", "\\"), "/qn")
+        status = wine("msiexec", "/i", rebuilt("1.0.0"), "/qn", "/norestart")
+        # (Under wine the status reaches Linux in 8 bits: 1603 is 67 there.)
+        check(f"an older version is refused with status 1603 (gave {status})", status in (1603, 1603 & 0xFF))
+        status = wine("msiexec", "/x", upgrade, "/qn", "/norestart")
         check(f"msiexec /x /qn uninstalls silently (status {status})", status == 0)
         check("nothing is left in Program Files", not os.path.exists(folder))
         check("no shortcut is left", not shortcuts())
         check("no entry is left in Apps & features", not uninstall_entries())
         check("no registry key of the program is left",
               wine("reg", "query", r"HKLM\Software\Tamatsuki") != 0)
+
+        # A folder IT chose stays the program's folder at the next upgrade.
+        chosen = os.path.join(drive, "Schule", "Tamatsuki")
+        status = wine("msiexec", "/i", rebuilt("1.0.0"), "/qn", "/norestart", r"INSTALLDIR=C:\Schule\Tamatsuki")
+        check(f"INSTALLDIR puts it in the folder IT chose ({status})",
+              status == 0 and os.path.isfile(os.path.join(chosen, "tamatsuki.exe")))
+        status = wine("msiexec", "/i", upgrade, "/qn", "/norestart")
+        check(f"the upgrade keeps that folder ({status})",
+              status == 0 and os.path.isfile(os.path.join(chosen, "tamatsuki.exe")) and not os.path.exists(folder))
+        status = wine("msiexec", "/x", upgrade, "/qn", "/norestart")
+        check(f"and the uninstall empties it ({status})", status == 0 and not os.path.exists(chosen))
     finally:
         subprocess.run(["wineserver", "-k"], env=env, check=False)
         shutil.rmtree(scratch, ignore_errors=True)
