@@ -3,7 +3,8 @@
 details, Task Manager and inventory tools show), in Japanese and English from
 the project's version; its imports, Windows' own DLLs only and none of the
 thread-hijacking and clock-setting calls antivirus heuristics hold against
-an unsigned program; and its icon, drawn at each of Windows' sizes.
+an unsigned program; its manifest's request for the user's own rights and
+its terminal-server awareness; and its icon, drawn at each of Windows' sizes.
 
 usage: exe_file.py TAMATSUKI_EXE VERSION
 """
@@ -59,6 +60,11 @@ def main(exe, version):
     check(f"it imports a few hundred functions, read from the table ({len(names)})", len(names) > 50)
     bad = sorted(names & FORBIDDEN)
     check(f"it imports none of {sorted(FORBIDDEN)} (found {bad})", not bad)
+
+    characteristics = re.search(r"^DllCharacteristics\s+([0-9a-fA-F]+)", dump, re.M)
+    check(f"it is terminal-server aware ({characteristics and characteristics.group(1)})",
+          bool(characteristics) and int(characteristics.group(1), 16) & 0x8000 != 0)
+    check("its manifest asks for the user's own rights (asInvoker), never more", "asInvoker" in rc)
 
     ico = os.path.join(os.path.dirname(exe), "app", "tamatsuki.ico")
     data = open(ico, "rb").read()
