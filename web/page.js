@@ -244,25 +244,30 @@ function beep(delay = 0) {
   restLater();
 }
 
-// On the whole page, so that no key reaches the browser's shortcuts while it has the focus.
-window.addEventListener('keydown', (event) => {
+// The program's keys, while its area has the focus: Tab and Shift+Tab move
+// the focus, keys with Ctrl, Alt or Meta and F5, F6, F11 and F12 are the
+// browser's, and once the program has ended no key is taken.
+const BROWSER_KEYS = new Set(['Tab', 'F5', 'F6', 'F11', 'F12']);
+let ended = false;
+canvas.addEventListener('keydown', (event) => {
+  if (ended || event.ctrlKey || event.altKey || event.metaKey || BROWSER_KEYS.has(event.key)) return;
   startAudio();
   const f = /^F([1-9]|10)$/.exec(event.key);
   if (f) {
     if (!event.repeat) input.push({ functionKey: Number(f[1]) });
-  } else if (KEYS[event.key] !== undefined) {
+  } else if (Object.prototype.hasOwnProperty.call(KEYS, event.key)) {
     input.push({ text: KEYS[event.key] });
-  } else if (event.key.length === 1 && !event.ctrlKey && !event.metaKey && !event.altKey) {
+  } else if (event.key.length === 1) {
     input.push({ text: event.key });
   } else {
     return;
   }
-  // F7 to F10, the arrows and Tab belong to the program.
   event.preventDefault();
 });
 canvas.addEventListener('pointerdown', (event) => {
   startAudio();
   canvas.focus();
+  if (ended) return;
   const rect = canvas.getBoundingClientRect();
   const x = (event.clientX - rect.left) * FRAME_WIDTH / rect.width;
   const y = (event.clientY - rect.top) * FRAME_HEIGHT / rect.height;
@@ -273,26 +278,35 @@ canvas.addEventListener('pointerdown', (event) => {
 });
 
 // A button press goes where its hardware key goes; an arrow held down
-// repeats after a pause, as a held key does.
+// repeats after a pause, as a held key does. Enter, Space and a screen
+// reader's activation click the button without a pointer: that click
+// presses its key, as a tap does.
 for (const button of keys.querySelectorAll('button')) {
   const item = button.dataset.function ? { functionKey: Number(button.dataset.function) }
                                        : { text: button.dataset.key ? KEYS[button.dataset.key] : button.dataset.text };
-  let delay = 0, repeat = 0;
+  let delay = 0, repeat = 0, lastPointer = -Infinity;
   const release = () => {
     clearTimeout(delay);
     clearInterval(repeat);
     button.classList.remove('held');
+    lastPointer = performance.now();
   };
   button.addEventListener('pointerdown', (event) => {
     event.preventDefault();
     startAudio();
     release();
+    if (ended) return;
     input.push(item);
     button.classList.add('held');
     if (button.dataset.repeat !== undefined)
       delay = setTimeout(() => { repeat = setInterval(() => input.push(item), 80); }, 400);
   });
   for (const end of ['pointerup', 'pointercancel', 'pointerleave']) button.addEventListener(end, release);
+  button.addEventListener('click', () => {
+    if (ended || performance.now() - lastPointer < 500) return;  // a pointer's, already pressed
+    startAudio();
+    input.push(item);
+  });
   button.addEventListener('contextmenu', (event) => event.preventDefault());
 }
 canvas.focus();
@@ -356,6 +370,7 @@ window.Module = {
   tamatsukiBeep: beep,
   tamatsukiSay: say,
   tamatsukiEnded: () => {
+    ended = true;
     page.classList.add('ended');
     layout();  // the bar may have been hidden for the keys: the canvas makes room for it
     say(document.getElementById('ended').textContent);

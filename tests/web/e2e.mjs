@@ -109,6 +109,7 @@ async function sizeTo3x2(s, press) {
 }
 const ARROW_KEYS = { right: 'ArrowRight', up: 'ArrowUp' };
 const ARROW_BUTTONS = { right: 'button[aria-label="右矢印キー"]', up: 'button[aria-label="上矢印キー"]' };
+const RETURN_BUTTON = 'button[data-key="Enter"]', NINE_BUTTON = 'button[data-text="9"]';
 
 // The served page on a desktop: keyboard, mouse, the live region, the
 // on-screen keys, and offline after the first visit.
@@ -151,6 +152,59 @@ async function desktop(engine) {
     check(`${name}: the program waiting for a key wakes at most 4 times in 1.5 s (${sleeps})`, sleeps <= 4);
     const canvas = await s.box('#screen');
     check(`${name}: the show-keys button lies clear of the canvas`, !overlaps(await s.box('#toggle'), canvas));
+
+    // The keyboard alone: Tab goes from the canvas through every control and
+    // back, the browser's own keys are never taken, and Enter or Space on an
+    // on-screen key presses that key, never Return.
+    const focused = () => page.evaluate(() => {
+      const e = document.activeElement;
+      return e.id || e.dataset.function && `F${e.dataset.function}` || e.dataset.key || e.dataset.text || e.tagName;
+    });
+    check(`${name}: the canvas has the focus when the page loads (${await focused()})`, (await focused()) === 'screen');
+    const taken = (key, options = {}) => page.evaluate(([k, o]) => {
+      const e = new KeyboardEvent('keydown', { key: k, bubbles: true, cancelable: true, ...o });
+      document.getElementById('screen').dispatchEvent(e);
+      return e.defaultPrevented;
+    }, [key, options]);
+    const browserKeys = [['F5'], ['F6'], ['F11'], ['F12'], ['Tab'], ['Tab', { shiftKey: true }],
+                         ['ArrowLeft', { altKey: true }], ['r', { ctrlKey: true }], ['ArrowLeft', { metaKey: true }]];
+    const takenKeys = [];
+    for (const [key, options] of browserKeys) if (await taken(key, options)) takenKeys.push(key + JSON.stringify(options ?? {}));
+    check(`${name}: F5, F6, F11, F12, Tab and keys with Ctrl, Alt or Meta reach the browser (taken: ${takenKeys})`,
+          takenKeys.length === 0);
+    await page.evaluate(() => document.getElementById('toggle').focus());
+    await page.press('Enter');
+    check(`${name}: Enter on the show-keys button shows the on-screen keys`,
+          await s.until(() => page.evaluate(() => !document.getElementById('keys').hidden), 3));
+    const beforeGrid = await s.panelGrid();
+    await page.evaluate(() => document.querySelector('button[data-function="8"]').focus());
+    await page.press('Space');
+    check(`${name}: Space on F8 方眼 switches the grid`,
+          await s.until(async () => (await s.panelGrid()) !== beforeGrid, 3));
+    await page.press('Enter');
+    check(`${name}: Enter on F8 方眼 switches it back`,
+          await s.until(async () => (await s.panelGrid()) === beforeGrid, 3));
+    await page.evaluate(() => document.querySelector('button[data-key="ArrowRight"]').focus());
+    await page.press('Enter');
+    check(`${name}: Enter on → makes the table 2 wide, not a run`,
+          await s.until(async () => (await s.said()) === '横の長さ 2 縦の長さ 1', 3));
+    await pause(300);
+    await page.evaluate(() => document.querySelector('button[data-key="ArrowLeft"]').focus());
+    await page.press('Space');
+    check(`${name}: Space on ← makes it 1 wide again`,
+          await s.until(async () => (await s.said()) === '横の長さ 1 縦の長さ 1', 3));
+    await page.evaluate(() => document.getElementById('toggle').click());
+    await pause(300);
+    // Last: in headless Firefox, once Tab has left the document, Enter no longer clicks a button.
+    await page.evaluate(() => document.getElementById('screen').focus());
+    const walk = [];
+    for (let i = 0; i < 8 && (walk.length === 0 || walk[walk.length - 1] !== 'screen'); i++) {
+      await page.press('Tab');
+      walk.push(await focused());
+    }
+    check(`${name}: Tab reaches the links and the show-keys button and comes back to the canvas (${walk})`,
+          ['one-file', 'lesson', 'toggle'].every((id) => walk.includes(id)) && walk[walk.length - 1] === 'screen');
+    await page.evaluate(() => { window.presentedRows.length = 0; });
 
     await page.evaluate(() => document.getElementById('screen').focus());
     await sizeTo3x2(s, (key) => page.press(ARROW_KEYS[key]));
@@ -299,10 +353,10 @@ async function tablet(engine) {
           [canvas, ...buttons].every(inViewport(768, 1024)) && buttons.every((b) => !overlaps(b, canvas)));
     await sizeTo3x2(s, (key) => page.click(ARROW_BUTTONS[key]));
     check(`${name}: the on-screen → → ↑ give the 3 x 2 table`, await s.until(s.table3x2, 5));
-    await page.click('button[aria-label="リターンキー"]');
+    await page.click(RETURN_BUTTON);
     check(`${name}: the on-screen リターン runs the ball to the prompt`, await s.until(s.ranToCorner, 15));
     await page.screenshot(path.join(shots, `${engine.name.toLowerCase()}-768x1024-prompt.png`));
-    await page.click('button[aria-label="9キー"]');
+    await page.click(NINE_BUTTON);
     check(`${name}: the on-screen 9 starts over`, await s.until(s.restarted, 5));
   } finally {
     await page.close();
@@ -450,7 +504,7 @@ async function chromiumOnly(engine) {
     await page.goto(server.url);
     check(`${name}: the start screen`, await s.until(s.startScreen, 10));
     await pause(200);
-    const buttons = (await shownButtons(page)).filter((b) => b.label && b.text !== '');
+    const buttons = (await shownButtons(page)).filter((b) => b.text !== '');
     const inside = inViewport(width, height);
     check(`${name}: the eleven keys and the show-keys button are shown`, buttons.length === 12);
     check(`${name}: every button lies within the viewport`, buttons.every(inside));
@@ -463,25 +517,31 @@ async function chromiumOnly(engine) {
           canvas.width >= 300);
     await page.screenshot(path.join(shots, `touch-${width}x${height}.png`));
 
-    const tap = async (label) => {
-      await page.click(`button[aria-label="${label}"]`);
+    const tap = async (selector) => {
+      await page.click(selector);
       await pause(300);
     };
     await sizeTo3x2(s, (key) => page.click(ARROW_BUTTONS[key]));
     check(`${name}: taps on → → ↑ give the 3 x 2 table`, await s.until(s.table3x2, 5));
-    await tap('リターンキー');
+    await tap(RETURN_BUTTON);
     check(`${name}: a tap on リターン runs the ball to the end prompt`, await s.until(s.ranToCorner, 15));
     await page.screenshot(path.join(shots, `touch-${width}x${height}-prompt.png`));
-    await tap('9キー');
+    await tap(NINE_BUTTON);
     check(`${name}: a tap on 9 starts over`, await s.until(s.restarted, 5));
     const before = await s.panelGrid();
-    await tap('F8キー 方眼');
+    await tap('button[data-function="8"]');
     check(`${name}: a tap on F8 changes the panel`, await s.until(async () => (await s.panelGrid()) !== before, 5));
-    await tap('F10キー 終了');
+    await tap('button[data-function="10"]');
     check(`${name}: a tap on F10 shows the prompt`, await s.until(s.prompt, 5));
-    await tap('1キー');
+    await tap('button[data-text="1"]');
     check(`${name}: a tap on 1 ends the program`,
           await s.until(() => page.evaluate(() => getComputedStyle(document.getElementById('ended')).display !== 'none'), 5));
+    const takenAfterEnd = await page.evaluate(() => ['ArrowRight', 'Enter', '9', 'F7', 'F5'].filter((k) => {
+      const e = new KeyboardEvent('keydown', { key: k, bubbles: true, cancelable: true });
+      document.getElementById('screen').dispatchEvent(e);
+      return e.defaultPrevented;
+    }));
+    check(`${name}: once the program has ended, no key is taken (taken: ${takenAfterEnd})`, takenAfterEnd.length === 0);
     const ended = await s.box('#ended');
     await page.screenshot(path.join(shots, `touch-${width}x${height}-ended.png`));
     check(`${name}: the end notice lies clear of the canvas`,

@@ -79,7 +79,8 @@ async function firefoxEngine() {
         goto: (url) => page.goto(url),
         reload: () => page.reload(),
         evaluate: (fn, arg) => page.evaluate(fn, arg),
-        press: (key) => page.keyboard.press(key),
+        // Puppeteer names the space bar by its character.
+        press: (key) => page.keyboard.press(key === 'Space' ? ' ' : key),
         clickAt: (x, y) => page.mouse.click(x, y),
         click: (selector) => page.click(selector),
         screenshot: (file) => page.screenshot({ path: file }),
@@ -100,7 +101,7 @@ function freePort() {
 }
 
 const WEBKIT_KEYS = { ArrowRight: Key.ARROW_RIGHT, ArrowLeft: Key.ARROW_LEFT, ArrowUp: Key.ARROW_UP,
-                      ArrowDown: Key.ARROW_DOWN, Enter: Key.ENTER };
+                      ArrowDown: Key.ARROW_DOWN, Enter: Key.ENTER, Tab: Key.TAB, Space: Key.SPACE };
 
 async function webkitEngine() {
   const miniBrowser = ['/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser',
