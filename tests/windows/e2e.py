@@ -144,6 +144,23 @@ def cpu_seconds(pids):
     return total / os.sysconf("SC_CLK_TCK")
 
 
+def share_of_a_core(seconds):
+    """The program's CPU over the coming seconds, in % of one core; None if it is not running."""
+    pids = program_pids()
+    before_cpu, before_time = cpu_seconds(pids), time.time()
+    time.sleep(seconds)
+    return round((cpu_seconds(pids) - before_cpu) / (time.time() - before_time) * 100, 1) if pids else None
+
+
+def minimise(w):
+    subprocess.run(["xdotool", "windowminimize", "--sync", w.id], check=False)
+
+
+def restore(w):
+    subprocess.run(["xdotool", "windowmap", "--sync", w.id], check=False)
+    subprocess.run(["xdotool", "windowactivate", "--sync", w.id], check=False)
+
+
 def program_pids():
     """The program's own process under wine (not the wine server)."""
     out = subprocess.run(["pgrep", "-f", "tamatsuki.exe"], capture_output=True, text=True).stdout
@@ -159,22 +176,18 @@ def minimised_run(w, prompt, rest_checked):
     time.sleep(1)
     w.key("Return")
     returned = time.time() - 0.3  # the key's own pause
-    subprocess.run(["xdotool", "windowminimize", "--sync", w.id], check=False)
+    minimise(w)
     time.sleep(1)
-    pids = program_pids()
-    before_cpu, before_time = cpu_seconds(pids), time.time()
-    time.sleep(5)
-    share = (cpu_seconds(pids) - before_cpu) / (time.time() - before_time) * 100
+    share = share_of_a_core(5)
     # With sound, wine's audio threads stream while the device is open
     # (about 3 % here, shown or not); the program's own rest is measured
     # without a sound device (--no-sound).
     sound = "" if rest_checked else ", with the sound device open"
-    print(f"# minimised during a run{sound}: {share:.1f} % of a core", flush=True)
+    print(f"# minimised during a run{sound}: {share} % of a core", flush=True)
     if rest_checked:
-        check(f"minimised during a run, the program takes at most 1.5 % of a core ({share:.1f} %)",
-              bool(pids) and share <= 1.5)
-    subprocess.run(["xdotool", "windowmap", "--sync", w.id], check=False)
-    subprocess.run(["xdotool", "windowactivate", "--sync", w.id], check=False)
+        check(f"minimised during a run, the program takes at most 1.5 % of a core ({share} %)",
+              share is not None and share <= 1.5)
+    restore(w)
     check("restored, the run is still going", not prompt())
     ended = until(prompt, 15)
     length = time.time() - returned
@@ -269,18 +282,14 @@ def main(exe, prefix, mode=None):
         w.key("F7")
         for key in ["Right", "Right", "Up", "Return"]:
             w.key(key)
-        subprocess.run(["xdotool", "windowminimize", "--sync", w.id], check=False)
+        minimise(w)
         # The run ends and the prompt is drawn, unseen; the sound device is
         # closed once silent for longer than any gap between bounces.
         time.sleep(7)
-        pids = program_pids()
-        before_cpu, before_time = cpu_seconds(pids), time.time()
-        time.sleep(4)
-        share = (cpu_seconds(pids) - before_cpu) / (time.time() - before_time) * 100
-        check(f"minimised at the prompt, the program takes at most 1 % of a core ({share:.1f} %)",
-              bool(pids) and share <= 1.0)
-        subprocess.run(["xdotool", "windowmap", "--sync", w.id], check=False)
-        subprocess.run(["xdotool", "windowactivate", "--sync", w.id], check=False)
+        share = share_of_a_core(4)
+        check(f"minimised at the prompt, the program takes at most 1 % of a core ({share} %)",
+              share is not None and share <= 1.0)
+        restore(w)
         check("restored, it shows the prompt after the run", until(lambda: prompt() and w.is_(40, 310, 5), 5))
         w.key("9")
         check("9 starts over after the minimised run", until(restarted, 5))
