@@ -328,8 +328,11 @@ setTimeout(firstPainted, 1000);
 const said = document.getElementById('said');
 function say(text) {
   // The canvas draws the long vowel as "－" (U+FF0D), which speech reads as
-  // minus; after katakana it is read as the long vowel it stands for.
-  text = text.replace(/([\u30A0-\u30FF])\uFF0D/g, '$1ー').replace(/([\u30A0-\u30FF])\uFF0D/g, '$1ー');
+  // minus; after katakana it is read as the long vowel it stands for. The
+  // screen's PF7 and ＰＦ１０ are the keys the keyboard names F7 and F10.
+  text = text.replace(/([\u30A0-\u30FF])\uFF0D/g, '$1ー').replace(/([\u30A0-\u30FF])\uFF0D/g, '$1ー')
+    .replace(/ＰＦ([０-９]+)/g, (_, digits) => 'F' + [...digits].map((d) => d.charCodeAt(0) - 0xFF10).join(''))
+    .replace(/PF(\d+)/g, 'F$1');
   said.replaceChildren(...text.split('\n').map((line) => {
     const p = document.createElement('p');
     p.textContent = line;
@@ -373,6 +376,9 @@ window.Module = {
     ended = true;
     page.classList.add('ended');
     layout();  // the bar may have been hidden for the keys: the canvas makes room for it
-    say(document.getElementById('ended').textContent);
+    // As shown, the English half in its own language.
+    const notice = document.getElementById('ended').cloneNode(true);
+    notice.removeAttribute('id');
+    said.replaceChildren(notice);
   },
 };

@@ -254,6 +254,9 @@ async function desktop(engine) {
     await page.clickAt(canvas.left + (7 * 64 + 32) * canvas.width / 640, canvas.top + 410 * canvas.height / 420);
     check(`${name}: a click on the F8 label switches the grid in the panel`,
           await s.until(async () => (await s.panelGrid()) !== before && (await s.anyIn(448, 176, 479, 191, 4)), 5));
+    const toggled = await s.said();
+    check(`${name}: the live region names the key as the keyboard does (${toggled})`,
+          /（F8で変更）/.test(toggled) && !/PF|ＰＦ/.test(toggled));
     // A start over from inside a key's handler leaves the keys working.
     const labelAt = (key) => page.clickAt(canvas.left + ((key - 1) * 64 + 32) * canvas.width / 640,
                                           canvas.top + 410 * canvas.height / 420);
@@ -547,6 +550,8 @@ async function chromiumOnly(engine) {
     check(`${name}: the end notice lies clear of the canvas`,
           ended !== null && !overlaps(ended, await s.box('#screen')) && inViewport(width, height)(ended));
     check(`${name}: the live region says the program has ended`, (await s.said()).includes('終了しました'));
+    check(`${name}: and its English half in English`, await page.evaluate(() =>
+      document.querySelector('#said [lang="en"]')?.textContent.includes('The program has ended') === true));
     await page.close();
   }
 
