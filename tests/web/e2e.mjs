@@ -161,6 +161,9 @@ async function desktop(engine) {
       return e.id || e.dataset.function && `F${e.dataset.function}` || e.dataset.key || e.dataset.text || e.tagName;
     });
     check(`${name}: the canvas has the focus when the page loads (${await focused()})`, (await focused()) === 'screen');
+    check(`${name}: the page's content stands in its main landmark, under a heading`, await page.evaluate(() =>
+      document.querySelectorAll('main').length === 1 && !!document.querySelector('main h1') &&
+      document.querySelector('main').contains(document.getElementById('screen'))));
     const taken = (key, options = {}) => page.evaluate(([k, o]) => {
       const e = new KeyboardEvent('keydown', { key: k, bubbles: true, cancelable: true, ...o });
       document.getElementById('screen').dispatchEvent(e);
@@ -314,6 +317,9 @@ async function desktop(engine) {
     check(`${name}: /lesson without its slash opens the teacher's section`,
           await s.until(() => page.evaluate(() => location.pathname === '/lesson/' &&
                                             document.querySelectorAll('a[href$=".pdf"]').length === 5), 10));
+    check(`${name}: the teacher's section stands in its main landmark, under a heading`, await page.evaluate(() =>
+      document.querySelectorAll('main').length === 1 && !!document.querySelector('main h1') &&
+      document.querySelector('main').querySelectorAll('a[href$=".pdf"]').length === 5));
     check(`${name}: opened once, the teacher's section is kept offline`,
           await s.until(async () => (await cached()).filter((file) => file.endsWith('.pdf')).length === 5, 15));
     await server.stop();
@@ -325,6 +331,9 @@ async function desktop(engine) {
     check(`${name}: offline, /lesson without its slash opens the teacher's section`,
           await s.until(() => page.evaluate(() => location.pathname === '/lesson/' &&
                                             document.querySelectorAll('a[href$=".pdf"]').length === 5), 10));
+    check(`${name}: the teacher's section stands in its main landmark, under a heading`, await page.evaluate(() =>
+      document.querySelectorAll('main').length === 1 && !!document.querySelector('main h1') &&
+      document.querySelector('main').querySelectorAll('a[href$=".pdf"]').length === 5));
     const icon = await page.evaluate(async () => (await fetch('../favicon.png')).ok).catch(() => false);
     check(`${name}: offline, the teacher's page has its icon`, icon);
     const lessonErrors = await pageErrors(page);
