@@ -35,9 +35,6 @@ bool ParseSize(const std::string& text, int& width, int& height) {
            ParseSide(text.substr(x + 1), height);
 }
 
-// Whether two paths name one place to write: the files are replaced, never
-// written through, so the place is the real folder and the name in it (a
-// folder reached through a link or ../ is the same folder).
 int Fail(const std::string& sentence, int status) {
     std::fprintf(stderr, "tamatsuki-table: %s\n", sentence.c_str());
     return status;

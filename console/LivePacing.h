@@ -35,7 +35,7 @@ class LivePacing {
     // whether the screen can be seen. Returns how long to wait at this turn;
     // Interval() is when to come again.
     std::chrono::nanoseconds After(std::uint64_t turn, Pacer::Clock::time_point now, bool input,
-                                   bool programFrameShown, bool visible = true);
+                                   bool programFrameShown, bool visible);
     std::uint64_t Interval() const {
         return still_ ? kStillInterval : unseen_ ? kUnseenInterval : kMovingInterval;
     }

@@ -597,7 +597,9 @@ void Win32Console::TakeInput() {
 // at once; a wait shorter than that is left to the next turn, since the
 // pacer's clock is absolute and loses nothing by it.
 bool Win32Console::Wait(std::chrono::nanoseconds wait, bool) {
-    impl_->FineTimer(wait < std::chrono::milliseconds(16) && Visible());
+    // Waits this short are those of a screen moving in sight; unseen or still,
+    // the pacing waits some 100 ms at a time.
+    impl_->FineTimer(wait < std::chrono::milliseconds(16));
     const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(wait).count();
     if (milliseconds < 1) return false;
     return MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(milliseconds),

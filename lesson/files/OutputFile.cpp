@@ -12,13 +12,10 @@
 #include <filesystem>
 #include <vector>
 
+#include "lesson/files/Folder.h"
+
 namespace lesson {
 namespace {
-
-std::string FolderOf(const std::string& path) {
-    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    return parent.empty() ? "." : parent.string();
-}
 
 // The files a signal handler must remove. It only reads the list; changes
 // to it are made with the signals blocked, in the thread that makes them.
@@ -54,6 +51,17 @@ std::string TemporaryPattern(const std::string& target) {
     if (name.size() + added > static_cast<std::size_t>(longest))
         name.resize(static_cast<std::size_t>(longest) > added ? longest - added : 0);
     return folder + "/." + name + ".XXXXXX";
+}
+
+// The file a standard stream is, where it is one: /dev/stdout, /dev/fd/1 or
+// the file the shell sent the output to.
+int StreamReaching(const struct stat& file) {
+    for (int stream : {STDOUT_FILENO, STDERR_FILENO}) {
+        struct stat open {};
+        if (fstat(stream, &open) == 0 && open.st_dev == file.st_dev && open.st_ino == file.st_ino)
+            return stream;
+    }
+    return -1;
 }
 
 }  // namespace
@@ -104,24 +112,9 @@ void OutputFile::Forget() {
     }
 }
 
-namespace {
-
-// The file a standard stream is, where it is one: /dev/stdout, /dev/fd/1 or
-// the file the shell sent the output to.
-int StreamReaching(const struct stat& file) {
-    for (int stream : {STDOUT_FILENO, STDERR_FILENO}) {
-        struct stat open {};
-        if (fstat(stream, &open) == 0 && open.st_dev == file.st_dev && open.st_ino == file.st_ino)
-            return stream;
-    }
-    return -1;
-}
-
-}  // namespace
-
 OutputFile::OutputFile(std::string target) : target_(std::move(target)) {
-    struct stat entry {
-    }, file{};
+    struct stat entry {};
+    struct stat file {};
     const bool exists = lstat(target_.c_str(), &entry) == 0;
     const bool reaches = exists && stat(target_.c_str(), &file) == 0;  // through a link
     if (exists && S_ISDIR(entry.st_mode)) {

@@ -6,16 +6,13 @@
 
 #include <filesystem>
 
+#include "lesson/files/Folder.h"
+
 namespace lesson {
 namespace {
 
 bool SameEntry(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-std::string FolderOf(const std::string& path) {
-    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    return parent.empty() ? "." : parent.string();
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ TEST(LivePacing, ChoosesItsIntervalAndClockFromTheScreenAndTheInput) {
         pacing.Start(0, start);
         const auto change = start + 1s, now = change + c.sinceChange;
         if (c.still) {
-            pacing.After((change - 500ms - start) / 1500ns, change - 500ms, false, true);
+            pacing.After((change - 500ms - start) / 1500ns, change - 500ms, false, true, true);
             ASSERT_EQ(pacing.Interval(), LivePacing::kStillInterval);
         }
         pacing.NoteScreen(true, change);
