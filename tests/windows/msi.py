@@ -82,14 +82,18 @@ def main(msi, prefix, build, end_session):
               == r"c:\program files\tamatsuki")
 
         def start_installed():
+            """The program from its installed path, and its window once shown: [] if none came,
+            with the program's status (None while it runs) and the seconds waited."""
             program = subprocess.Popen(["wine", exe], env=env, stdout=subprocess.DEVNULL,
                                        stderr=subprocess.DEVNULL)
-            try:
-                found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", CAPTION],
-                                       capture_output=True, text=True, timeout=30).stdout.split()
-            except subprocess.TimeoutExpired:
-                found = []
-            return program, found
+            started, found = time.time(), []
+            # A fresh machine's first start after an install can take long: wine's
+            # desktop process and the shortcut's icons start with it.
+            while not found and program.poll() is None and time.time() - started < 90:
+                found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", CAPTION],
+                                       capture_output=True, text=True).stdout.split()
+                time.sleep(0.2)
+            return program, found, f"status {program.poll()} after {time.time() - started:.0f} s"
 
         def rebuilt(version):
             folder = os.path.join(scratch, version + "-" + str(len(os.listdir(scratch))))
@@ -101,7 +105,7 @@ def main(msi, prefix, build, end_session):
             return "Z:" + os.path.join(folder, "tamatsuki.msi").replace("/", "\\")
 
         # Windows' shutdown, or the Restart Manager of an upgrade: the program agrees and ends at once.
-        program, found = start_installed()
+        program, found, how = start_installed()
         if found:
             time.sleep(1)
             started = time.time()
@@ -114,7 +118,9 @@ def main(msi, prefix, build, end_session):
             check(f"asked to end the session, the program agrees and ends with status 0 "
                   f"({asked}, {status}, {time.time() - started:.1f} s)", asked == 0 and status == 0)
         else:
-            check("the installed program opens its window for the end of a session", False)
+            program.kill()
+            subprocess.run(["wineserver", "-k"], env=env, stderr=subprocess.DEVNULL)
+            check(f"the installed program opens its window for the end of a session ({how})", False)
 
         # A rebuild of the same version installs over it in place: one entry.
         status = wine("msiexec", "/i", rebuilt("1.0.0"), "/qn", "/norestart")
@@ -123,8 +129,8 @@ def main(msi, prefix, build, end_session):
               status == 0 and len(entries) == 1 and entries[0].get("DisplayVersion") == "1.0.0")
 
         # The installed program, from its path; with no window manager, Alt+F4 is Windows'.
-        program, found = start_installed()
-        check("the installed program opens its window", bool(found))
+        program, found, how = start_installed()
+        check(f"the installed program opens its window ({how})", bool(found))
         if found:
             time.sleep(1)
             subprocess.run(["xdotool", "windowfocus", "--sync", found[0]], check=False)
