@@ -202,7 +202,12 @@ void Console::SetKeyTrap(int key, TrapMode mode) {
 std::string Console::ReadKey() {
     Enter(Operation::ReadKey);
     std::string key = keys_.Pop();
-    if (key.empty()) ++emptyKeyReads_;
+    if (key.empty()) {
+        ++emptyKeyReads_;
+    } else {
+        ++keysRead_;
+        lastKeyRead_ = key;
+    }
     return key;
 }
 
@@ -221,6 +226,7 @@ std::string Console::DecimalText(float number) {
 
 void Console::Beep() {
     Enter(Operation::Beep);
+    ++beeps_;
     PlayBeep();
 }
 

@@ -120,6 +120,10 @@ class Console {
     std::uint64_t Turn() const { return turn_; }
     const Traps& GetTraps() const { return traps_; }
     std::size_t PendingKeys() const { return keys_.Size(); }
+    // What the program has read and sounded so far, for what the screen cannot show.
+    std::uint64_t KeysRead() const { return keysRead_; }
+    const std::string& LastKeyRead() const { return lastKeyRead_; }
+    std::uint64_t Beeps() const { return beeps_; }
 
   protected:
     // Called from a checkpoint when the turn set by SetPeriodicDue is reached.
@@ -172,6 +176,9 @@ class Console {
     std::uint64_t periodicDue_ = 0;
     std::uint64_t periodicInterval_ = 1024;
     std::uint64_t emptyKeyReads_ = 0;
+    std::uint64_t keysRead_ = 0;
+    std::string lastKeyRead_;
+    std::uint64_t beeps_ = 0;
 
     Canvas canvas_;
     TextGrid text_;

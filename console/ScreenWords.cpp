@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <tuple>
 
 #include "Cp932.h"
 
@@ -128,29 +129,39 @@ bool ScreenWords::Update(const Console& console) {
             return std::find(old.begin(), old.end(), p) != old.end();
         });
     };
-    std::vector<std::pair<int, std::string>> said;  // by height on the screen
+    // By height on the screen: each line, and whether it is new.
+    std::vector<std::tuple<int, std::string, bool>> read;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const Row& row = rows[r];
-        if (std::none_of(row.begin(), row.end(), isNew)) continue;
-        const Row* above = r > 0 && r < textRows ? &rows[r - 1] : nullptr;
+        if (row.empty()) continue;
+        const bool textRow = r < textRows;
+        const Row* above = r > 0 && textRow ? &rows[r - 1] : nullptr;
         const bool table =
             above && above->size() >= 2 && std::all_of(row.begin(), row.end(), [&](const Piece& p) {
                 return PieceAt(*above, p.column) != nullptr;
             });
+        // Headings over a blank row have no values yet: they are read with them.
+        const bool headings =
+            !table && textRow && row.size() >= 2 && r + 1 < textRows && rows[r + 1].empty();
+        if (headings) continue;
         if (!table) {
-            said.emplace_back(row.front().top, Joined(row));
+            read.emplace_back(row.front().top, Joined(row),
+                              std::any_of(row.begin(), row.end(), isNew));
             continue;
         }
         for (const Piece& p : row)
-            if (isNew(p)) said.emplace_back(p.top, Joined({*PieceAt(*above, p.column), p}));
+            read.emplace_back(p.top, Joined({*PieceAt(*above, p.column), p}), isNew(p));
     }
     rows_ = std::move(rows);
-    if (said.empty()) return false;
-    std::stable_sort(said.begin(), said.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(read.begin(), read.end(),
+                     [](const auto& a, const auto& b) { return std::get<0>(a) < std::get<0>(b); });
+    lines_.clear();
     newLines_.clear();
-    for (const auto& [top, line] : said) newLines_ += (newLines_.empty() ? "" : "\n") + line;
-    return true;
+    for (const auto& [top, line, isNewLine] : read) {
+        lines_.push_back(line);
+        if (isNewLine) newLines_ += (newLines_.empty() ? "" : "\n") + line;
+    }
+    return !newLines_.empty();
 }
 
 }  // namespace console

@@ -6,7 +6,8 @@
 // whose pieces all stand under the headings of a row of two or more pieces
 // reads as a table: each new piece with its heading ("開始時刻 10:23:45"); any
 // other row with something new reads whole. Graphics texts that share a height read as one line,
-// left to right. Rules, and rows of blanks, are left out.
+// left to right. Rules, rows of blanks, and headings over a blank row (no
+// values yet) are left out.
 #pragma once
 
 #include <string>
@@ -22,6 +23,8 @@ class ScreenWords {
     // what did, one line each, joined by newlines.
     bool Update(const Console& console);
     const std::string& NewLines() const { return newLines_; }
+    // The whole screen as read at the last update that found a change, new or not.
+    const std::vector<std::string>& Lines() const { return lines_; }
 
     struct Piece {
         int top, column;  // canvas pixels, text columns
@@ -32,6 +35,7 @@ class ScreenWords {
   private:
     std::string lastRaw_;
     std::vector<std::vector<Piece>> rows_;  // the text grid's rows, then the graphics lines
+    std::vector<std::string> lines_;
     std::string newLines_;
 };
 

@@ -45,7 +45,9 @@ add_custom_target(node_modules ALL DEPENDS ${npm_stamps})
 file(GLOB_RECURSE program_sources CONFIGURE_DEPENDS
   "${PROJECT_SOURCE_DIR}/console/*.cpp" "${PROJECT_SOURCE_DIR}/console/*.h" "${PROJECT_SOURCE_DIR}/console/*.txt"
   "${PROJECT_SOURCE_DIR}/simulation/*.cpp" "${PROJECT_SOURCE_DIR}/simulation/*.h"
-  "${PROJECT_SOURCE_DIR}/tools/*.cpp")
+  "${PROJECT_SOURCE_DIR}/narration/*.cpp" "${PROJECT_SOURCE_DIR}/narration/*.h" "${PROJECT_SOURCE_DIR}/narration/*.txt"
+  "${PROJECT_SOURCE_DIR}/lesson/model/*.cpp" "${PROJECT_SOURCE_DIR}/lesson/model/*.h"
+  "${PROJECT_SOURCE_DIR}/lesson/CMakeLists.txt" "${PROJECT_SOURCE_DIR}/tools/*.cpp")
 file(GLOB page_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/web/*")
 add_custom_command(OUTPUT "${stamps}/site"
   COMMAND ${emscripten_env} "${EMCMAKE}" "${CMAKE_COMMAND}" -S "${PROJECT_SOURCE_DIR}" -B "${TAMATSUKI_EMSCRIPTEN_BUILD}"

@@ -324,16 +324,22 @@ function firstPainted() {
 // to the one-file page and the teacher's section are shown all the same.
 setTimeout(firstPainted, 1000);
 
-// What the screen says, for screen readers: the program tells what is new.
+// What the program says, for screen readers: what is new, into the live
+// region, and what it is doing, as the canvas's description, read again on demand.
 const said = document.getElementById('said');
-function say(text) {
+const state = document.getElementById('state');
+function spoken(text) {
   // The canvas draws the long vowel as "－" (U+FF0D), which speech reads as
   // minus; after katakana it is read as the long vowel it stands for. The
   // screen's PF7 and ＰＦ１０ are the keys the keyboard names F7 and F10.
-  text = text.replace(/([\u30A0-\u30FF])\uFF0D/g, '$1ー').replace(/([\u30A0-\u30FF])\uFF0D/g, '$1ー')
+  return text.replace(/([\u30A0-\u30FF])\uFF0D/g, '$1ー').replace(/([\u30A0-\u30FF])\uFF0D/g, '$1ー')
     .replace(/ＰＦ([０-９]+)/g, (_, digits) => 'F' + [...digits].map((d) => d.charCodeAt(0) - 0xFF10).join(''))
     .replace(/PF(\d+)/g, 'F$1');
-  said.replaceChildren(...text.split('\n').map((line) => {
+}
+function say(text, description) {
+  state.textContent = spoken(description);
+  if (!text) return;
+  said.replaceChildren(...spoken(text).split('\n').map((line) => {
     const p = document.createElement('p');
     p.textContent = line;
     return p;
@@ -380,5 +386,6 @@ window.Module = {
     const notice = document.getElementById('ended').cloneNode(true);
     notice.removeAttribute('id');
     said.replaceChildren(notice);
+    state.replaceChildren(...notice.cloneNode(true).childNodes);
   },
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <string>
+#include <utility>
 
 #include "console/FrameLayout.h"
 
@@ -61,7 +62,8 @@ EM_ASYNC_JS(void, web_wait_paint, (), {
 });
 // clang-format on
 
-EM_JS(void, web_say, (const char* utf8), { Module.tamatsukiSay(UTF8ToString(utf8)); });
+EM_JS(void, web_say, (const char* said, const char* description),
+      { Module.tamatsukiSay(UTF8ToString(said), UTF8ToString(description)); });
 // A beep `delay` seconds from now: when its turn falls due.
 EM_JS(void, web_beep, (double delay), { Module.tamatsukiBeep(delay); });
 EM_JS(void, web_ended, (), { Module.tamatsukiEnded(); });
@@ -69,7 +71,10 @@ EM_JS(void, web_ended, (), { Module.tamatsukiEnded(); });
 }  // namespace
 
 // The browser had control just before the program began: no wait is owed yet.
-WebConsole::WebConsole() : LiveConsole(PixelOrder::Rgba), lastYield_(emscripten_get_now()) {
+WebConsole::WebConsole(std::unique_ptr<Narrator> narrator)
+    : LiveConsole(PixelOrder::Rgba),
+      narrator_(std::move(narrator)),
+      lastYield_(emscripten_get_now()) {
     SetFrameInterval(std::chrono::milliseconds(static_cast<int>(kFrameMs)));
 }
 
@@ -117,7 +122,12 @@ void WebConsole::FinishFirstPresent() {
     if (!firstPresentUnfinished_) return;
     firstPresentUnfinished_ = false;
     changed_.Update(Frame(), kFrameWidth, kFrameHeight);
-    if (words_.Update(*this)) web_say(words_.NewLines().c_str());
+    Narrate();
+}
+
+void WebConsole::Narrate() {
+    if (narrator_->Update(*this))
+        web_say(narrator_->Said().c_str(), narrator_->Description().c_str());
 }
 
 // The frame is in the bytes image data takes, R, G, B, A: handed over as it is.
@@ -135,8 +145,8 @@ void WebConsole::ShowFrame(const std::uint32_t* frame, RowSpan drawn, bool) {
     }
     if (!framePresented_)
         firstPresentUnfinished_ = true;
-    else if (words_.Update(*this))
-        web_say(words_.NewLines().c_str());
+    else
+        Narrate();
     framePresented_ = true;
 }
 

@@ -1,23 +1,25 @@
 // The console in a web page (emscripten): the canvas and the function-key bar
 // drawn into one HTML canvas, only the rows that changed at each present,
 // keys and clicks queued by the page's script, the beep through Web Audio,
-// what the screen says for a live region that a screen reader follows, and
+// what the narrator says for a live region that a screen reader follows and
+// its description of the program, and
 // the browser gets control back about once a frame while the screen moves,
 // and on a still screen the program sleeps until its clock or the next
 // input. Built only by em++ (make web).
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "console/ChangedRows.h"
 #include "console/LiveConsole.h"
-#include "console/ScreenWords.h"
+#include "console/Narrator.h"
 
 namespace console {
 
 class WebConsole : public LiveConsole {
   public:
-    WebConsole();
+    explicit WebConsole(std::unique_ptr<Narrator> narrator);
 
   protected:
     void TakeInput() override;
@@ -28,8 +30,9 @@ class WebConsole : public LiveConsole {
 
   private:
     void FinishFirstPresent();
+    void Narrate();
 
-    ScreenWords words_;
+    std::unique_ptr<Narrator> narrator_;
     ChangedRows changed_;
     double lastYield_;  // when the browser last had control
     bool framePresented_ = false;

@@ -38,6 +38,11 @@ std::string BounceCount(std::size_t bounces, Language language) {
     return std::to_string(bounces) + (bounces == 1 ? " bounce" : " bounces");
 }
 
+std::string SquareCount(int squares, Language language) {
+    if (language == Language::Japanese) return std::to_string(squares);
+    return std::to_string(squares) + (squares == 1 ? " square" : " squares");
+}
+
 std::string SizeName(long width, long height) {
     return std::to_string(width) + " × " + std::to_string(height);
 }

@@ -1,8 +1,7 @@
 #include "TableOutcome.h"
 
+#include <algorithm>
 #include <numeric>
-#include <set>
-#include <utility>
 
 namespace lesson {
 
@@ -37,23 +36,16 @@ TableOutcome Describe(const TablePath& path) {
                              : (last.x == right ? Corner::BottomRight : Corner::BottomLeft);
     t.turns.push_back({last.x / kUnitsPerSquare, last.y / kUnitsPerSquare});
     // Every move's midpoint lies inside one square, never on a line.
-    std::set<std::pair<int, int>> crossed;
+    std::vector<bool> crossed(static_cast<std::size_t>(path.width * path.height));
     int x = 0, y = 0;
     for (const BallPosition& p : path.positions) {
-        crossed.insert({(x + p.x) / 2 / kUnitsPerSquare, (y + p.y) / 2 / kUnitsPerSquare});
+        const int across = (x + p.x) / 2 / kUnitsPerSquare, up = (y + p.y) / 2 / kUnitsPerSquare;
+        crossed[static_cast<std::size_t>(up * path.width + across)] = true;
         x = p.x;
         y = p.y;
     }
-    t.squares = static_cast<int>(crossed.size());
+    t.squares = static_cast<int>(std::count(crossed.begin(), crossed.end(), true));
     return t;
-}
-
-std::vector<TableOutcome> AllSimulatedTables() {
-    std::vector<TableOutcome> tables;
-    for (int width = 1; width <= kLargestSimulated; ++width)
-        for (int height = 1; height <= kLargestSimulated; ++height)
-            tables.push_back(Describe(SimulatedPath(width, height)));
-    return tables;
 }
 
 }  // namespace lesson

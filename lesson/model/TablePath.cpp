@@ -2,30 +2,7 @@
 
 #include <array>
 
-#include "console/backends/HeadlessConsole.h"
-#include "simulation/Simulation.h"
-
 namespace lesson {
-
-TablePath SimulatedPath(int width, int height) {
-    using console::HeadlessConsole;
-    HeadlessConsole con;
-    simulation::Simulation sim(con);
-    for (int i = 1; i < width; ++i) con.WhenIdle(console::Input::Key(console::keys::kRight));
-    for (int i = 1; i < height; ++i) con.WhenIdle(console::Input::Key(console::keys::kUp));
-    con.WhenIdle(console::Input::Key(console::keys::kReturn));
-    TablePath path{width, height, {}, 0};
-    const auto& s = sim.State();
-    con.SetObserver([&](console::Operation op) {
-        // The run's disks: those drawn once its start time stands on the screen.
-        if (op == console::Operation::Circle && con.GetText().Cell(50, 16).code != ' ')
-            path.positions.push_back({static_cast<int>(s.X - s.SX), static_cast<int>(s.SY - s.Y),
-                                      static_cast<int>(s.JYOU)});
-    });
-    con.Run([&](console::Console&) { sim.Entry(); });
-    path.beeps = static_cast<int>(con.BeepTurns().size()) - 2;  // less the two at the corner
-    return path;
-}
 
 namespace {
 
@@ -78,11 +55,6 @@ TablePath ModelPath(int width, int height) {
         y += direction == UpRight || direction == UpLeft ? 3 : -3;
         path.positions.push_back({x, y, direction});
     }
-}
-
-TablePath PathOf(int width, int height) {
-    return width <= kLargestSimulated && height <= kLargestSimulated ? SimulatedPath(width, height)
-                                                                     : ModelPath(width, height);
 }
 
 }  // namespace lesson

@@ -28,7 +28,7 @@ std::vector<std::string> SaidAtEachWait(std::initializer_list<HeadlessConsole::I
     return said;
 }
 
-TEST(ScreenWords, TheStartScreenIsReadWholeWithoutItsRules) {
+TEST(ScreenWords, TheStartScreenIsReadWholeWithoutItsRulesOrHeadingsAwaitingValues) {
     auto said = SaidAtEachWait({});
     ASSERT_EQ(said.size(), 1u);
     EXPECT_EQ(said[0],
@@ -41,7 +41,6 @@ TEST(ScreenWords, TheStartScreenIsReadWholeWithoutItsRules) {
               "速さ 速い （PF7で変更）\n"
               "方眼 あり （PF8で変更）\n"
               "軌跡 あり （PF9で変更）\n"
-              "開始時刻 終了時刻\n"
               "中断する時は、\n"
               "ＰＦ１０を押してください。\n"
               "By N.Kirove & D.Umbal");

@@ -8,11 +8,12 @@
 // orientations, a held arrow, and a burst of input.
 //
 // usage: xvfb-run -a node e2e.mjs SITE_FOLDER [SCREENSHOT_FOLDER] [ENGINE ...]
-import { spawn } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import fs from 'node:fs';
 import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { ENGINES } from './engines.mjs';
 import { serve, watched } from './server.mjs';
 
@@ -618,11 +619,79 @@ async function chromiumOnly(engine) {
   await server.stop();
 }
 
+// The answer key's figures for a table, as the teacher's tool gives them.
+const TABLE_TOOL = process.env.TAMATSUKI_TABLE ??
+  path.join(path.dirname(fileURLToPath(import.meta.url)), '..', '..', 'build', 'app', 'tamatsuki-table');
+const CORNERS = { 'top right': '右上', 'top left': '左上', 'bottom right': '右下', 'bottom left': '左下' };
+function answerKey(width, height) {
+  const [heading, row] = execFileSync(TABLE_TOOL, ['--csv', '--size', `${width}x${height}`]).toString().trim().split('\n');
+  const figures = Object.fromEntries(heading.split(',').map((name, i) => [name, row.split(',')[i]]));
+  return `${CORNERS[figures.corner]}の角に着きました。はね返り ${figures.bounces} 回、通ったます目 ${figures.squares} こ。`;
+}
+
+// What a screen reader hears during one pass (load, a limit, size, run,
+// the prompt, 9, a second run), and what it can read again at each point:
+// the live region's and the canvas's description's every change.
+async function narration(engine) {
+  const name = engine.name;
+  const server = await serve(site);
+  const page = await engine.open({ width: 1280, height: 900 });
+  try {
+    const s = screenOf(page);
+    await page.goto(server.url);
+    await s.until(s.startScreen, 15);
+    await s.until(async () => (await s.said()).includes('玉突きシミュレーション'), 5);
+    await page.evaluate(() => {
+      window.heard = [];
+      const note = (kind, element) => window.heard.push(`${kind}: ${[...element.childNodes].map((n) => n.textContent).join(' / ')}`);
+      const said = document.getElementById('said'), state = document.getElementById('state');
+      note('said', said);
+      note('described', state);
+      new MutationObserver(() => note('said', said)).observe(said, { childList: true, subtree: true, characterData: true });
+      new MutationObserver(() => note('described', state)).observe(state, { childList: true, subtree: true, characterData: true });
+    });
+    const first = await s.said();
+    check(`${name}: the first announcement leaves out the headings without values and the credit line`,
+          first.includes('中断する時は') && !first.includes('開始時刻') && !first.includes('By N.Kirove'));
+    const described = () => page.evaluate(() =>
+      document.getElementById(document.getElementById('screen').getAttribute('aria-describedby')).textContent);
+    check(`${name}: the canvas's description holds the size, the settings and what to do`,
+          (await described()) === '横の長さ 1、縦の長さ 1。速さ 速い、方眼 あり、軌跡 あり。矢印キーで大きさを変えて、リターンキーで玉を動かします。');
+    await page.press('ArrowLeft');
+    check(`${name}: ← at 1 says that the width goes from 1 to 9`,
+          await s.until(async () => (await s.said()) === '横の長さは 1 から 9 までです。', 5));
+    await pause(300);
+    await sizeTo3x2(s, (key) => page.press(ARROW_KEYS[key]));
+    await page.press('Enter');
+    const outcome = answerKey(3, 2);
+    check(`${name}: at the end of the run the live region says the answer key's outcome (${outcome})`,
+          await s.until(async () => (await s.said()).includes(outcome), 15));
+    check(`${name}: the description says the prompt and the outcome`,
+          await s.until(async () => (await described()).endsWith(`1 で終わり、9 でもう一度です。前の結果: ${outcome}`), 5));
+    await page.press('9');
+    await s.until(s.restarted, 5);
+    await pause(300);
+    await page.press('ArrowRight');
+    await s.until(async () => (await s.said()) === '横の長さ 2 縦の長さ 1', 5);
+    await pause(300);
+    await page.press('Enter');
+    const second = answerKey(2, 1);
+    check(`${name}: the second run's outcome too (${second})`,
+          await s.until(async () => (await s.said()).includes(second), 15));
+    const heard = await page.evaluate(() => window.heard);
+    if (name === 'Chromium') for (const line of heard) console.log(`# ${line}`);
+  } finally {
+    await page.close();
+    await server.stop();
+  }
+}
+
 for (const engineName of engineNames) {
   const started = Date.now();
   const engine = await ENGINES[engineName]();
   try {
     await desktop(engine);
+    await narration(engine);
     await tablet(engine);
     await fromFile(engine);
     await update(engine);

@@ -1,0 +1,15 @@
+// How a run ended, in one sentence of the pupils' words: said on the page
+// when the ball stops, for a pupil who cannot see the corner.
+#pragma once
+
+#include <string>
+
+#include "Language.h"
+#include "TableOutcome.h"
+
+namespace lesson {
+
+// "左上の角に着きました。はね返り 3 回、通ったます目 6 こ。"
+std::string OutcomeSentence(const TableOutcome& outcome, Language language);
+
+}  // namespace lesson

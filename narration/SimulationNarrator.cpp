@@ -1,0 +1,163 @@
+#include "SimulationNarrator.h"
+
+#include <vector>
+
+#include "console/Console.h"
+#include "console/Cp932.h"
+#include "lesson/model/Language.h"
+#include "lesson/model/OutcomeSentence.h"
+#include "lesson/model/TablePath.h"
+
+namespace narration {
+namespace {
+
+using console::Utf8FromCp932;
+
+constexpr int kSmallest = 1, kLargest = 9;
+
+// The parts of a text between its separators (no stream: the page would carry a locale).
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::size_t begin = 0;
+    for (std::size_t end; (end = text.find(separator, begin)) != std::string::npos; begin = end + 1)
+        if (end > begin) parts.push_back(text.substr(begin, end - begin));
+    if (begin < text.size()) parts.push_back(text.substr(begin));
+    return parts;
+}
+
+std::vector<std::string> WordsOf(const std::string& line) {
+    return Split(line, ' ');
+}
+
+// The word after `label` in the line, "" if the label is not there.
+std::string After(const std::vector<std::string>& words, const std::string& label) {
+    for (std::size_t i = 0; i + 1 < words.size(); ++i)
+        if (words[i] == label) return words[i + 1];
+    return "";
+}
+
+std::optional<int> Number(const std::string& word) {
+    if (word.size() != 1 || word[0] < '0' || word[0] > '9') return std::nullopt;
+    return word[0] - '0';
+}
+
+bool IsTime(const std::string& word) {
+    return word.find(':') != std::string::npos;
+}
+
+}  // namespace
+
+SimulationNarrator::SimulationNarrator() {
+    const simulation::Texts t;
+    // The option lines begin with their keys' labels.
+    texts_ = {Utf8FromCp932(t.credit),
+              Utf8FromCp932(t.widthLabel),
+              Utf8FromCp932(t.heightLabel),
+              Utf8FromCp932(t.speedKey),
+              Utf8FromCp932(t.gridKey),
+              Utf8FromCp932(t.trailKey),
+              Utf8FromCp932(t.startTimeHeading),
+              Utf8FromCp932(t.endTimeHeading),
+              Utf8FromCp932(t.prompt)};
+}
+
+SimulationNarrator::Reading SimulationNarrator::Read() const {
+    Reading r;
+    for (const std::string& line : words_.Lines()) {
+        const std::vector<std::string> words = WordsOf(line);
+        if (words.empty()) continue;
+        if (words[0] == texts_.width) {
+            r.width = Number(After(words, texts_.width));
+            r.height = Number(After(words, texts_.height));
+        } else if (words[0] == texts_.speed) {
+            r.speed = After(words, texts_.speed);
+        } else if (words[0] == texts_.grid) {
+            r.grid = After(words, texts_.grid);
+        } else if (words[0] == texts_.trail) {
+            r.trail = After(words, texts_.trail);
+        } else if (words.size() == 2 && words[0] == texts_.start && IsTime(words[1])) {
+            r.started = true;
+        } else if (words.size() == 2 && words[0] == texts_.end && IsTime(words[1])) {
+            r.ended = true;
+        } else if (line == texts_.prompt) {
+            r.prompt = true;
+        }
+    }
+    const bool drawn =
+        r.width && r.height && !r.speed.empty() && !r.grid.empty() && !r.trail.empty();
+    r.phase = r.prompt            ? Phase::Prompt
+              : r.started         ? Phase::Running
+              : drawn && !r.ended ? Phase::Sizing
+                                  : Phase::Starting;
+    return r;
+}
+
+// After an arrow that left the table as it stood: whether it was at that arrow's limit.
+std::string SimulationNarrator::LimitMet(const std::string& key) const {
+    const bool across = (key == console::keys::kRight && runWidth_ == kLargest) ||
+                        (key == console::keys::kLeft && runWidth_ == kSmallest);
+    const bool up = (key == console::keys::kUp && runHeight_ == kLargest) ||
+                    (key == console::keys::kDown && runHeight_ == kSmallest);
+    if (!across && !up) return "";
+    return lesson::Format("{}は {} から {} までです。",
+                          {across ? texts_.width : texts_.height, std::to_string(kSmallest),
+                           std::to_string(kLargest)});
+}
+
+std::string SimulationNarrator::Describe(const Reading& now) const {
+    if (now.phase == Phase::Starting) return "";
+    const char* doing =
+        now.phase == Phase::Sizing ? "矢印キーで大きさを変えて、リターンキーで玉を動かします。"
+        : now.phase == Phase::Running ? "玉が動いています。"
+                                      : "終了しますか。1 で終わり、9 でもう一度です。";
+    return lesson::Format(
+        "{} {}、{} {}。{} {}、{} {}、{} {}。{}{}",
+        {texts_.width, std::to_string(runWidth_), texts_.height, std::to_string(runHeight_),
+         texts_.speed, now.speed, texts_.grid, now.grid, texts_.trail, now.trail, doing,
+         outcome_.empty() ? "" : "前の結果: " + outcome_});
+}
+
+bool SimulationNarrator::Update(const console::Console& console) {
+    const bool changed = words_.Update(console);
+    const Reading now = Read();
+    said_.clear();
+    // The size is read whole, never halfway through a redraw.
+    std::string limit;
+    if (now.phase == Phase::Sizing && now.width && now.height) {
+        beepsBeforeRun_ = console.Beeps();  // nothing beeps before the ball moves
+        const bool unchanged = *now.width == runWidth_ && *now.height == runHeight_;
+        if (console.KeysRead() != keysRead_ && unchanged) limit = LimitMet(console.LastKeyRead());
+        keysRead_ = console.KeysRead();
+        runWidth_ = *now.width;
+        runHeight_ = *now.height;
+    }
+    // A run that reached its corner has beeped at each of its bounces and once there.
+    std::string outcome;
+    if (now.ended && !last_.ended && now.started) {
+        const lesson::TablePath path = lesson::ModelPath(runWidth_, runHeight_);
+        if (console.Beeps() - beepsBeforeRun_ >= static_cast<std::uint64_t>(path.beeps) + 1) {
+            outcome = lesson::OutcomeSentence(lesson::Describe(path), lesson::Language::Japanese);
+            outcome_ = outcome;
+        }
+    }
+    if (changed) {
+        for (const std::string& line : Split(words_.NewLines(), '\n')) {
+            if (line == texts_.credit) continue;
+            if (!outcome.empty() && line.rfind(texts_.end + " ", 0) == 0) {
+                said_ += outcome + "\n";
+                outcome.clear();
+            }
+            said_ += line + "\n";
+        }
+    }
+    if (!outcome.empty()) said_ += outcome + "\n";
+    said_ += limit;
+    if (!said_.empty() && said_.back() == '\n') said_.pop_back();
+    last_ = now;
+    std::string description = Describe(now);
+    const bool describedAnew = description != description_;
+    description_ = std::move(description);
+    return !said_.empty() || describedAnew;
+}
+
+}  // namespace narration

@@ -1,0 +1,52 @@
+// What the page tells a screen reader of the simulation: the screen's new
+// words as they appear, less the credit line; at the end of a run, where the
+// ball stopped and its figures, from the lesson's model of the same table;
+// that an arrow key met the table's limit; and a description of the table,
+// the settings, the phase and the last outcome, which can be read again at
+// any time. It reads only the console: the simulation learns nothing of it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "console/Narrator.h"
+#include "console/ScreenWords.h"
+#include "simulation/Texts.h"
+
+namespace narration {
+
+class SimulationNarrator : public console::Narrator {
+  public:
+    SimulationNarrator();
+    bool Update(const console::Console& console) override;
+    const std::string& Said() const override { return said_; }
+    const std::string& Description() const override { return description_; }
+
+    enum class Phase { Starting, Sizing, Running, Prompt };
+    // What the screen shows, as last read.
+    struct Reading {
+        std::optional<int> width, height;
+        std::string speed, grid, trail;
+        bool started = false, ended = false, prompt = false;
+        Phase phase = Phase::Starting;
+    };
+
+  private:
+    struct ScreenTexts {
+        std::string credit, width, height, speed, grid, trail, start, end, prompt;
+    };
+    Reading Read() const;
+    std::string LimitMet(const std::string& key) const;
+    std::string Describe(const Reading& now) const;
+
+    ScreenTexts texts_;  // UTF-8
+    console::ScreenWords words_;
+    Reading last_;
+    int runWidth_ = 1, runHeight_ = 1;  // the table as last read whole
+    std::uint64_t beepsBeforeRun_ = 0, keysRead_ = 0;
+    std::string outcome_;  // of the last run that reached its corner
+    std::string said_, description_;
+};
+
+}  // namespace narration

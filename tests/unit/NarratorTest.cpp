@@ -1,0 +1,183 @@
+// What the page tells a screen reader: the screen's new words, a run's
+// outcome in the pupils' words, an arrow at a limit, and a description of
+// the state that can be read again, at each of the program's key waits.
+#include "narration/SimulationNarrator.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "SimulationHarness.h"
+#include "lesson/model/Language.h"
+#include "lesson/model/TableOutcome.h"
+#include "lesson/model/TablePath.h"
+
+namespace {
+
+using namespace testing_support;
+
+struct Heard {
+    std::string said, description;
+};
+
+// What is said and described at each key wait.
+std::vector<Heard> HeardAtEachWait(Program& p) {
+    p.con.SetTimeOfDay("10:23:45");
+    narration::SimulationNarrator narrator;
+    std::vector<Heard> heard;
+    p.con.SetIdleObserver([&] {
+        narrator.Update(p.con);
+        heard.push_back({narrator.Said(), narrator.Description()});
+        p.con.SetTimeOfDay("10:24:06");
+    });
+    p.RunProgram();
+    return heard;
+}
+
+std::vector<Heard> HeardAtEachWait(std::initializer_list<HeadlessConsole::Input> inputs) {
+    Program p;
+    p.WhenIdle(inputs);
+    return HeardAtEachWait(p);
+}
+
+constexpr const char* kSizing = "矢印キーで大きさを変えて、リターンキーで玉を動かします。";
+constexpr const char* kPrompt = "終了しますか。1 で終わり、9 でもう一度です。";
+constexpr const char* kSettings = "速さ 速い、方眼 あり、軌跡 あり。";
+
+TEST(Narrator, TheStartScreenSaysItsWordsWithoutEmptyHeadingsOrTheCredit) {
+    auto heard = HeardAtEachWait({});
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].said,
+              "横の長さ 1 縦の長さ 1\n"
+              "玉突きシミュレ－ション\n"
+              "↑→キ－を使って、\n"
+              "長方形の大きさを変えましょう。\n"
+              "大きさが決まったら、\n"
+              "リタ－ンキ－を押して下さい。\n"
+              "速さ 速い （PF7で変更）\n"
+              "方眼 あり （PF8で変更）\n"
+              "軌跡 あり （PF9で変更）\n"
+              "中断する時は、\n"
+              "ＰＦ１０を押してください。");
+    EXPECT_EQ(heard[0].description, std::string("横の長さ 1、縦の長さ 1。") + kSettings + kSizing);
+}
+
+TEST(Narrator, OnePassIsToldAndDescribed) {
+    // Size 3 × 2, run, start over, size 4 × 4 with the trace off, run.
+    auto heard = HeardAtEachWait({kRight, kRight, kUp, kReturn, Key("9"), kRight, kRight, kRight,
+                                  kUp, kUp, kUp, PF(9), kReturn});
+    ASSERT_EQ(heard.size(), 14u);
+    EXPECT_EQ(heard[3].said, "横の長さ 3 縦の長さ 2");
+    EXPECT_EQ(heard[3].description, std::string("横の長さ 3、縦の長さ 2。") + kSettings + kSizing);
+    const std::string first = "左上の角に着きました。はね返り 3 回、通ったます目 6 こ。";
+    EXPECT_EQ(heard[4].said, "開始時刻 10:24:06\n" + first +
+                                 "\n終了時刻 10:24:06\n終了しますか。（Ｙ＝１，Ｎ＝９）");
+    EXPECT_EQ(heard[4].description,
+              std::string("横の長さ 3、縦の長さ 2。") + kSettings + kPrompt + "前の結果: " + first);
+    // Started over: the new size, and the last outcome still there to be read.
+    EXPECT_EQ(heard[5].said, "横の長さ 1 縦の長さ 1");
+    EXPECT_EQ(heard[5].description,
+              std::string("横の長さ 1、縦の長さ 1。") + kSettings + kSizing + "前の結果: " + first);
+    EXPECT_EQ(heard[12].said, "軌跡 なし （PF9で変更）");
+    EXPECT_EQ(heard[12].description, "横の長さ 4、縦の長さ 4。速さ 速い、方眼 あり、軌跡 なし。" +
+                                         std::string(kSizing) + "前の結果: " + first);
+    EXPECT_EQ(heard[13].said.substr(0, heard[13].said.find("\n終了時刻")),
+              "開始時刻 10:24:06\n右上の角に着きました。はね返り 0 回、通ったます目 4 こ。");
+}
+
+TEST(Narrator, AnArrowAtALimitSaysSo) {
+    struct Case {
+        const char* what;
+        int width, height;
+        HeadlessConsole::Input arrow;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"→ at 9 across", 9, 1, kRight, "横の長さは 1 から 9 までです。"},
+        {"← at 1 across", 1, 3, kLeft, "横の長さは 1 から 9 までです。"},
+        {"↑ at 9 high", 2, 9, kUp, "縦の長さは 1 から 9 までです。"},
+        {"↓ at 1 high", 4, 1, kDown, "縦の長さは 1 から 9 までです。"},
+        {"→ below the limit", 8, 1, kRight, "横の長さ 9 縦の長さ 1"},
+        {"↓ above the limit", 1, 2, kDown, "横の長さ 1 縦の長さ 1"},
+    };
+    for (const Case& c : cases) {
+        Program p;
+        p.SizeTo(c.width, c.height);
+        p.con.WhenIdle(c.arrow);
+        auto heard = HeardAtEachWait(p);
+        ASSERT_FALSE(heard.empty()) << c.what;
+        EXPECT_EQ(heard.back().said, c.said) << c.what;
+    }
+}
+
+TEST(Narrator, ARunCutShortTellsNoOutcome) {
+    struct Case {
+        const char* what;
+        int beepsBeforePF10;  // 0: in the sizing loop
+    };
+    const Case cases[] = {{"in the sizing loop", 0}, {"after the first bounce", 1}};
+    for (const Case& c : cases) {
+        Program p;
+        p.SizeTo(3, 2);
+        if (c.beepsBeforePF10 == 0) {
+            p.con.WhenIdle(PF(10));
+        } else {
+            p.con.WhenIdle(kReturn);
+            p.con.AtOperation(console::Operation::Beep, c.beepsBeforePF10, PF(10));
+        }
+        auto heard = HeardAtEachWait(p);
+        ASSERT_FALSE(heard.empty()) << c.what;
+        EXPECT_EQ(heard.back().said.find("着きました"), std::string::npos) << c.what;
+        EXPECT_EQ(heard.back().description.find("前の結果"), std::string::npos) << c.what;
+        EXPECT_NE(heard.back().said.find("終了しますか"), std::string::npos) << c.what;
+    }
+}
+
+// The outcome said for a table of sizes, in figures worked out by hand, g
+// being the sides' greatest common divisor: the right side when H/g is odd,
+// the top when W/g is odd; W/g + H/g - 2 bounces; the squares their least
+// common multiple.
+TEST(Narrator, TheOutcomeSaysTheCornerTheBouncesAndTheSquares) {
+    struct Case {
+        int width, height;
+        const char* said;
+    };
+    const Case cases[] = {
+        {1, 1, "右上の角に着きました。はね返り 0 回、通ったます目 1 こ。"},
+        {3, 2, "左上の角に着きました。はね返り 3 回、通ったます目 6 こ。"},
+        {2, 9, "右下の角に着きました。はね返り 9 回、通ったます目 18 こ。"},
+        {6, 4, "左上の角に着きました。はね返り 3 回、通ったます目 12 こ。"},
+        {1, 9, "右上の角に着きました。はね返り 8 回、通ったます目 9 こ。"},
+        {9, 8, "左上の角に着きました。はね返り 15 回、通ったます目 72 こ。"},
+    };
+    for (const Case& c : cases) {
+        Program p;
+        p.SizeTo(c.width, c.height);
+        p.con.WhenIdle(kReturn);
+        auto heard = HeardAtEachWait(p);
+        ASSERT_FALSE(heard.empty());
+        EXPECT_NE(heard.back().said.find(c.said), std::string::npos)
+            << c.width << " × " << c.height << ": " << heard.back().said;
+    }
+}
+
+// Every table the program can size, against the answer key's figures read off
+// the real simulation.
+TEST(Narrator, EveryTableTellsTheAnswerKeysOutcome) {
+    for (const lesson::TableOutcome& t : lesson::AllSimulatedTables()) {
+        Program p;
+        p.SizeTo(t.width, t.height);
+        p.con.WhenIdle(kReturn);
+        auto heard = HeardAtEachWait(p);
+        const std::string expected = lesson::CornerName(t.corner, lesson::Language::Japanese) +
+                                     "の角に着きました。はね返り " +
+                                     std::to_string(t.bounces.size()) + " 回、通ったます目 " +
+                                     std::to_string(t.squares) + " こ。";
+        ASSERT_FALSE(heard.empty());
+        EXPECT_NE(heard.back().said.find(expected), std::string::npos)
+            << t.width << " × " << t.height << ": " << heard.back().said;
+    }
+}
+
+}  // namespace
