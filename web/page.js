@@ -99,17 +99,17 @@ const bar = document.getElementById('bar');
 const pad = keys.querySelector('.pad');
 // Each change of the page's arrangement costs the browser a layout: what
 // is already so is left alone.
-function apply(mode, compact) {
+function apply(mode, compact, barShown) {
   page.classList.toggle('compact', compact);
-  page.classList.toggle('keys-shown', !keys.hidden);
-  const home = compact && !keys.hidden ? pad : bar;
+  page.classList.toggle('no-bar', !barShown);
+  const home = barShown ? bar : pad;
   if (toggle.parentNode !== home) {
     if (home === pad) pad.prepend(toggle); else bar.appendChild(toggle);
   }
   if (stage.className !== mode) stage.className = mode;
 }
-function arrange(mode, compact) {
-  apply(mode, compact);
+function arrange(mode, compact, barShown) {
+  apply(mode, compact, barShown);
   const width = stage.clientWidth, height = stage.clientHeight;
   const gap = 8, edge = compact ? 4 : 8;
   const panel = keys.hidden ? { width: 0, height: 0 } : keys.getBoundingClientRect();
@@ -122,19 +122,22 @@ function arrange(mode, compact) {
   const whole = (r) => Math.floor(Math.min(r.width / FRAME_WIDTH, r.height / FRAME_HEIGHT));
   if (whole(roomWith(0)) > whole(room)) room = roomWith(0);
   const fits = panel.width <= width && panel.height <= height;
-  return { mode, compact, fits, room, scale: Math.min(room.width / FRAME_WIDTH, room.height / FRAME_HEIGHT) };
+  return { mode, compact, barShown, fits, room, scale: Math.min(room.width / FRAME_WIDTH, room.height / FRAME_HEIGHT) };
 }
 // The compact ones are tried first, so that the full size, the usual
 // choice, is the arrangement left in place. With the keys hidden, compact
 // changes only the margins, never by the 15 % it must win by: one layout less.
+// Compact keys may take the bar's room, with its links (the show-keys button
+// moves among them), but only where that gives the canvas more.
 function bestArrangement() {
   const best = { true: null, false: null };
   for (const compact of keys.hidden ? [false] : [true, false])
-    for (const mode of keys.hidden ? ['below'] : ['below', 'beside']) {
-      const a = arrange(mode, compact);
-      if (!a.fits || a.scale <= 0) continue;
-      if (!best[compact] || a.scale > best[compact].scale) best[compact] = a;
-    }
+    for (const mode of keys.hidden ? ['below'] : ['below', 'beside'])
+      for (const barShown of compact ? [true, false] : [true]) {
+        const a = arrange(mode, compact, barShown);
+        if (!a.fits || a.scale <= 0) continue;
+        if (!best[compact] || a.scale > best[compact].scale) best[compact] = a;
+      }
   if (!best.true || (best.false && best.true.scale <= 1.15 * best.false.scale)) return best.false;
   return best.true;
 }
@@ -144,8 +147,8 @@ let laidOutFor = '';
 const viewportNow = () => [innerWidth, innerHeight, window.visualViewport?.width, window.visualViewport?.height,
                            keys.hidden, bar.offsetWidth, bar.offsetHeight, keys.offsetWidth, keys.offsetHeight].join();
 function layout() {
-  const best = bestArrangement() ?? { mode: 'below', compact: true, room: { width: 1, height: 1 } };
-  apply(best.mode, best.compact);
+  const best = bestArrangement() ?? { mode: 'below', compact: true, barShown: false, room: { width: 1, height: 1 } };
+  apply(best.mode, best.compact, best.barShown);
   // Read while the layout is still the one just measured: free, where after
   // the canvas is sized it would cost a layout of its own.
   laidOutFor = viewportNow();

@@ -619,6 +619,43 @@ async function chromiumOnly(engine) {
   await server.stop();
 }
 
+// 400 % zoom of a 1280 x 900 window, and a 320 px phone with its keys shown:
+// every link and control is shown whole inside the viewport, none over the canvas.
+async function narrow(engine) {
+  const server = await serve(site);
+  try {
+    for (const [width, height, touch] of [[320, 225, false], [320, 568, true]]) {
+      if (touch && engine.name === 'WebKit') continue;  // no touch emulation there
+      const name = `${engine.name} ${width} x ${height}${touch ? ' (touch)' : ' (400 % zoom)'}`;
+      const page = await engine.open({ width, height, touch });
+      try {
+        const s = screenOf(page);
+        await page.goto(server.url);
+        await s.until(s.startScreen, 15);
+        await s.until(async () => (await s.box('#lesson')) !== null, 3);
+        const controls = await page.evaluate(() => [...document.querySelectorAll('#page a, #page button')]
+          .filter((e) => !e.closest('[hidden]') && (e.closest('#keys') === null || !document.getElementById('keys').hidden))
+          .map((e) => ({ name: e.id || e.textContent, shown: e.offsetParent !== null &&
+                         getComputedStyle(e).visibility === 'visible' && e.scrollWidth <= e.clientWidth + 1,
+                         ...e.getBoundingClientRect().toJSON() })));
+        const canvasBox = await s.box('#screen');
+        // (WebKitGTK's window is at least 447 px wide: its own width is the one checked.)
+        const [shownWidth, shownHeight] = await page.evaluate(() => [innerWidth, innerHeight]);
+        const inside = inViewport(shownWidth, shownHeight);
+        const faults = controls.filter((c) => !c.shown || !inside(c) || overlaps(c, canvasBox)).map((c) => c.name);
+        check(`${name}: both links and every control are shown inside the viewport, clear of the canvas` +
+              (faults.length ? ` (not: ${faults.join(', ')})` : ''),
+              faults.length === 0 && controls.some((c) => c.name === 'lesson') && controls.some((c) => c.name === 'one-file'));
+        await page.screenshot(path.join(shots, `${engine.name.toLowerCase()}-${width}x${height}.png`));
+      } finally {
+        await page.close();
+      }
+    }
+  } finally {
+    await server.stop();
+  }
+}
+
 // The answer key's figures for a table, as the teacher's tool gives them.
 const TABLE_TOOL = process.env.TAMATSUKI_TABLE ??
   path.join(path.dirname(fileURLToPath(import.meta.url)), '..', '..', 'build', 'app', 'tamatsuki-table');
@@ -692,6 +729,7 @@ for (const engineName of engineNames) {
   try {
     await desktop(engine);
     await narration(engine);
+    await narrow(engine);
     await tablet(engine);
     await fromFile(engine);
     await update(engine);
