@@ -167,7 +167,10 @@ function layoutSoon() {
 window.addEventListener('resize', layoutSoon);
 window.addEventListener('orientationchange', layoutSoon);
 if (window.visualViewport) window.visualViewport.addEventListener('resize', layoutSoon);
-new ResizeObserver(layoutSoon).observe(document.documentElement);
+// The bar grows when its links wrap, as they are first shown.
+const resized = new ResizeObserver(layoutSoon);
+resized.observe(document.documentElement);
+resized.observe(bar);
 
 function showKeys(shown) {
   keys.hidden = !shown;
