@@ -5,7 +5,7 @@
 # make uninstall.
 SHELL := /bin/bash
 PACKAGES := build-essential cmake pkg-config libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev \
-            libpng-dev libx11-dev libcairo2-dev libpango1.0-dev fonts-ipaexfont-gothic poppler-utils unifont xvfb xauth procps openbox x11-utils \
+            libpng-dev libx11-dev libcairo2-dev libpango1.0-dev libqpdf-dev fonts-ipaexfont-gothic poppler-utils unifont xvfb xauth procps openbox x11-utils \
             lintian devscripts appstream desktop-file-utils man-db clang libclang-rt-14-dev
 WEB_PACKAGES := emscripten chromium firefox-esr webkit2gtk-driver python3
 WINDOWS_PACKAGES := mingw-w64 wine wine64 googletest xdotool x11-apps zip python3 xvfb openbox msitools wixl

@@ -38,6 +38,13 @@ for width in 1 2 3 4 5 6 7 8 9; do
   for height in 1 2 3 4 5 6 7 8 9; do every+=(--size "${width}x$height"); done
 done
 "$table_tool" --pdf "$site/lesson/teacher-81-ja.pdf" "${every[@]}"
+# Each link says how many pages it prints and how large it is.
+for pack in pupils-ja teacher-ja teacher-81-ja pupils-en teacher-en; do
+  pdf="$site/lesson/$pack.pdf"
+  pages=$(pdfinfo "$pdf" | sed -n 's/^Pages: *//p')
+  kilobytes=$(( ($(wc -c <"$pdf") + 1023) / 1024 ))
+  sed -i -e "s/{{pages:$pack}}/$pages/" -e "s/{{size:$pack}}/$kilobytes KB/" "$site/lesson/index.html"
+done
 
 # Minified after the one-file page is made from the page's readable form.
 node "$here/minify.mjs" "$site/index.html" "$site/tamatsuki.html" "$site/tamatsuki.js" "$site/lesson/index.html"

@@ -38,6 +38,11 @@ std::string BounceCount(std::size_t bounces, Language language) {
     return std::to_string(bounces) + (bounces == 1 ? " bounce" : " bounces");
 }
 
+std::string TableCount(std::size_t tables, Language language) {
+    if (language == Language::Japanese) return std::to_string(tables) + " 台";
+    return std::to_string(tables) + (tables == 1 ? " table" : " tables");
+}
+
 std::string SquareCount(int squares, Language language) {
     if (language == Language::Japanese) return std::to_string(squares);
     return std::to_string(squares) + (squares == 1 ? " square" : " squares");

@@ -16,6 +16,8 @@ std::string WallName(Wall wall, Language language);
 std::string SizeName(long width, long height);
 // "3 回", "1 bounce", "3 bounces"
 std::string BounceCount(std::size_t bounces, Language language);
+// "6 台", "1 table", "6 tables"
+std::string TableCount(std::size_t tables, Language language);
 // "6", "1 square", "6 squares"
 std::string SquareCount(int squares, Language language);
 // What the operating system's error means, in a few words.

@@ -75,6 +75,7 @@ constexpr Words kJapanese{
     .extension = "発展",
     .packTitle = "玉突きシミュレーション 授業プリント (教師用)",
     .pupilPackTitle = "玉突きシミュレーション ワークシート",
+    .tablesInPack = "{}: {}",
 };
 
 constexpr Words kEnglish{
@@ -150,6 +151,7 @@ constexpr Words kEnglish{
     .extension = "Going further",
     .packTitle = "Tamatsuki lesson pack (teacher)",
     .pupilPackTitle = "Tamatsuki worksheets",
+    .tablesInPack = "{}: {}",
 };
 
 }  // namespace

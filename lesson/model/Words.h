@@ -68,6 +68,7 @@ struct Words {
     Text extension;
     Text packTitle;
     Text pupilPackTitle;
+    Text tablesInPack;  // a pack's title: {} the title, {} its tables (TableCount)
 };
 
 const Words& WordsFor(Language language);

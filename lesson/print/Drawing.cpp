@@ -73,7 +73,7 @@ std::string Clauses(const std::string& text) {
 }
 
 double DrawText(cairo_t* cr, const std::string& text, double x, double y, double size, Align align,
-                double width, bool bold) {
+                double width, bool bold, const char* tag) {
     PangoLayout* layout = pango_cairo_create_layout(cr);
     PangoFontDescription* font = pango_font_description_from_string(kFontFamily);
     pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
@@ -95,7 +95,9 @@ double DrawText(cairo_t* cr, const std::string& text, double x, double y, double
     if (width <= 0 && align == Align::Centre) left -= w / 2.0 / PANGO_SCALE;
     if (width <= 0 && align == Align::Right) left -= static_cast<double>(w) / PANGO_SCALE;
     cairo_move_to(cr, left, y);
+    cairo_tag_begin(cr, tag, "");
     pango_cairo_show_layout(cr, layout);
+    cairo_tag_end(cr, tag);
     cairo_new_path(cr);  // or the next arc would start with a line from here
     g_object_unref(layout);
     return static_cast<double>(h) / PANGO_SCALE;

@@ -32,8 +32,10 @@ enum class Align { Left, Centre, Right };
 // already marked is left as it is.
 std::string Clauses(const std::string& text);
 // Text with its top at y; returns its height. A width above zero wraps it.
+// In a PDF it stands in the document's structure as the tag given.
 double DrawText(cairo_t* cr, const std::string& text, double x, double y, double size,
-                Align align = Align::Left, double width = 0, bool bold = false);
+                Align align = Align::Left, double width = 0, bool bold = false,
+                const char* tag = "P");
 
 // A corner as pupils mark it on the map, and as the filled map shows it in
 // black and white: top right a ring on white, top left a triangle on

@@ -7,10 +7,13 @@
 #include <cerrno>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "Drawing.h"
 #include "Pages.h"
+#include "PdfCatalog.h"
 #include "lesson/files/OutputFile.h"
+#include "lesson/model/TeacherProse.h"
 
 namespace lesson {
 namespace {
@@ -20,6 +23,7 @@ using namespace pages;
 struct Page {
     bool teacherOnly;
     std::function<void(cairo_t*)> draw;
+    const char* section = nullptr;  // where a section of the outline begins
 };
 
 void TeacherBand(cairo_t* cr, Language language) {
@@ -41,6 +45,11 @@ void PageNumber(cairo_t* cr, std::size_t number, std::size_t count) {
 cairo_status_t WriteToFile(void* closure, const unsigned char* data, unsigned int length) {
     return static_cast<OutputFile*>(closure)->Write(data, length) ? CAIRO_STATUS_SUCCESS
                                                                   : CAIRO_STATUS_WRITE_ERROR;
+}
+
+cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
 }
 
 // Ends the surface's stream into the file; false if anything of it failed.
@@ -86,41 +95,77 @@ std::string WriteLessonPack(const std::string& file, Pack pack,
         worksheetPages = std::max(worksheetPages, place.page + 1);
     const std::vector<TableOutcome> rows = ResultRows(tables, everyTable);
 
+    const TeacherProse& prose = TeacherProseFor(language);
     std::vector<Page> pages;
+    // The first page of each run of pages names its section.
+    auto section = [&](const char* name, std::size_t first) {
+        if (first < pages.size()) pages[first].section = name;
+    };
+    std::size_t first = pages.size();
     for (int p = 0; p < worksheetPages; ++p)
         pages.push_back(
             {false, [&, p](cairo_t* cr) { Worksheet(cr, tables, places, p, false, language); }});
+    section(w.worksheet, first);
+    first = pages.size();
     for (int p = 0; p < RecordPageCount(tables.size()); ++p)
         pages.push_back({false, [&, p](cairo_t* cr) { Record(cr, tables, p, language); }});
-    pages.push_back({false, [&](cairo_t* cr) { Map(cr, everyTable, false, language); }});
-    pages.push_back({false, [&](cairo_t* cr) { QuestionsPage(cr, questions, language); }});
+    section(w.record, first);
+    pages.push_back(
+        {false, [&](cairo_t* cr) { Map(cr, everyTable, false, language); }, w.findThePattern});
+    pages.push_back({false, [&](cairo_t* cr) { QuestionsPage(cr, questions, language); }, w.think});
     if (pack == Pack::Teacher) {
-        pages.push_back({true, [&](cairo_t* cr) { LessonPlan(cr, tables, language); }});
+        pages.push_back(
+            {true, [&](cairo_t* cr) { LessonPlan(cr, tables, language); }, prose.planTitle});
+        first = pages.size();
         for (int p = 0; p < worksheetPages; ++p)
             pages.push_back(
                 {true, [&, p](cairo_t* cr) { Worksheet(cr, tables, places, p, true, language); }});
-        pages.push_back({true, [&](cairo_t* cr) { Map(cr, everyTable, true, language); }});
+        section(w.answers, first);
+        pages.push_back(
+            {true, [&](cairo_t* cr) { Map(cr, everyTable, true, language); }, w.answerMap});
+        first = pages.size();
         for (int p = 0; p < ResultsPageCount(rows.size()); ++p)
             pages.push_back({true, [&, p](cairo_t* cr) { Results(cr, rows, p, language); }});
-        pages.push_back({true, [&](cairo_t* cr) { Notes(cr, questions, language); }});
-        pages.push_back({true, [&](cairo_t* cr) { Extension(cr, language); }});
+        section(w.results, first);
+        pages.push_back({true, [&](cairo_t* cr) { Notes(cr, questions, language); }, w.notes});
+        pages.push_back({true, [&](cairo_t* cr) { Extension(cr, language); }, w.extension});
     }
 
-    OutputFile out(file);
-    if (out.Error()) return Failure(out, language);
+    // Drawn into memory first: the language goes into the catalog after.
+    std::string drawn;
     cairo_surface_t* surface =
-        cairo_pdf_surface_create_for_stream(WriteToFile, &out, kPageWidth, kPageHeight);
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE,
-                                   pack == Pack::Teacher ? w.packTitle : w.pupilPackTitle);
+        cairo_pdf_surface_create_for_stream(AppendToString, &drawn, kPageWidth, kPageHeight);
+    const std::string title =
+        Format(w.tablesInPack, {pack == Pack::Teacher ? w.packTitle : w.pupilPackTitle,
+                                TableCount(tables.size(), language)});
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
     cairo_t* cr = cairo_create(surface);
+    cairo_tag_begin(cr, "Document", "");
     for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (pages[i].section)
+            cairo_pdf_surface_add_outline(surface, CAIRO_PDF_OUTLINE_ROOT, pages[i].section,
+                                          ("page=" + std::to_string(i + 1)).c_str(),
+                                          static_cast<cairo_pdf_outline_flags_t>(0));
+        cairo_tag_begin(cr, "Sect", "");
         if (pages[i].teacherOnly) TeacherBand(cr, language);
         pages[i].draw(cr);
         PageNumber(cr, i + 1, pages.size());
+        cairo_tag_end(cr, "Sect");
         cairo_show_page(cr);
     }
+    cairo_tag_end(cr, "Document");
     cairo_destroy(cr);
-    if (!Finish(surface, out) || !out.Rename()) return Failure(out, language);
+    cairo_surface_finish(surface);
+    const cairo_status_t status = cairo_surface_status(surface);
+    cairo_surface_destroy(surface);
+    OutputFile out(file);
+    if (out.Error()) return Failure(out, language);
+    const std::optional<std::string> pdf =
+        status == CAIRO_STATUS_SUCCESS
+            ? WithLanguageAndTitleShown(drawn, language == Language::Japanese ? "ja" : "en")
+            : std::nullopt;
+    if (!pdf || !out.Write(pdf->data(), pdf->size()) || !out.Close() || !out.Rename())
+        return Failure(out, language);
     return {};
 }
 

@@ -93,7 +93,7 @@ double Heading(cairo_t* cr, const std::string& title, const std::string& hint, b
                Language language) {
     const Words& w = WordsFor(language);
     cairo_set_source_rgb(cr, 0, 0, 0);
-    DrawText(cr, title, kMargin, kContentTop, kTitleSize, Align::Left, 0, true);
+    DrawText(cr, title, kMargin, kContentTop, kTitleSize, Align::Left, 0, true, "H1");
     if (nameField) {
         const double x = kPageWidth - kMargin - 70 * kMm, y = kContentTop + 8 * kMm;
         DrawText(cr, w.name, x, y - 5.5 * kMm, kBodySize);

@@ -33,7 +33,7 @@ double Paragraph(cairo_t* cr, const std::string& text, double y, double size = k
     cairo_set_source_rgb(cr, 0, 0, 0);
     return y +
            DrawText(cr, Clauses(text), kMargin, y, size, Align::Left, kPageWidth - 2 * kMargin,
-                    bold) +
+                    bold, bold ? "H2" : "P") +
            2.5 * kMm;
 }
 

@@ -656,6 +656,82 @@ async function narrow(engine) {
   }
 }
 
+// axe-core, injected into the page: its violations, as "rule (n nodes)".
+const AXE = fs.readFileSync(path.join(path.dirname(fileURLToPath(import.meta.url)), 'node_modules', 'axe-core', 'axe.min.js'), 'utf8');
+async function axeViolations(page) {
+  return page.evaluate(async (source) => {
+    if (!window.axe) (0, eval)(source);
+    const results = await window.axe.run(document, { resultTypes: ['violations'] });
+    return results.violations.map((v) => `${v.id} (${v.nodes.length}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')})`);
+  }, AXE);
+}
+
+// axe finds no violation on the page, the one-file page and the teacher's
+// section: at the start, sized, during a run, at the prompt and after the
+// end, at a desktop size and, where the engine emulates one, a touch screen.
+async function accessibility(engine) {
+  const name = engine.name;
+  const server = await serve(site);
+  try {
+    for (const [width, height, touch] of [[1280, 900, false], [390, 844, true]]) {
+      if (touch && engine.name === 'WebKit') continue;
+      for (const file of ['', 'tamatsuki.html']) {
+        const where = `${name} ${width} x ${height} ${file || 'index.html'}`;
+        const page = await engine.open({ width, height, touch });
+        try {
+          const s = screenOf(page);
+          await page.goto(server.url + file);
+          await s.until(s.startScreen, 15);
+          await s.until(async () => (await s.said()).includes('玉突きシミュレーション'), 5);
+          const seen = {};
+          seen.start = await axeViolations(page);
+          const press = touch ? (key) => page.click(key === 'Enter' ? RETURN_BUTTON : key === '1' ? 'button[data-text="1"]' : ARROW_BUTTONS.right)
+                              : (key) => page.press(key);
+          await press('ArrowRight');
+          await s.until(async () => (await s.said()) === '横の長さ 2 縦の長さ 1', 5);
+          seen.sized = await axeViolations(page);
+          await pause(300);
+          await press('Enter');
+          await s.until(async () => (await s.said()).startsWith('開始時刻'), 5);
+          seen.running = await axeViolations(page);
+          await s.until(s.prompt, 15);
+          seen.prompt = await axeViolations(page);
+          await press('1');
+          await s.until(async () => (await s.said()).includes('終了しました'), 5);
+          seen.ended = await axeViolations(page);
+          for (const [state, violations] of Object.entries(seen))
+            check(`${where}: axe finds no violation ${state}` + (violations.length ? ` (${violations.join('; ')})` : ''),
+                  violations.length === 0);
+        } finally {
+          await page.close();
+        }
+      }
+    }
+    const page = await engine.open({ width: 1280, height: 900 });
+    try {
+      await page.goto(server.url + 'lesson/');
+      const violations = await axeViolations(page);
+      check(`${name}: axe finds no violation on the teacher's section` + (violations.length ? ` (${violations.join('; ')})` : ''),
+            violations.length === 0);
+      // Each link says how many pages it prints and how large its file is.
+      const links = await page.evaluate(() => [...document.querySelectorAll('a[href$=".pdf"]')]
+        .map((a) => [a.getAttribute('href'), a.textContent]));
+      const wrong = links.filter(([href, text]) => {
+        const file = path.join(site, 'lesson', href);
+        const pages = execFileSync('pdfinfo', [file]).toString().match(/^Pages:\s+(\d+)/m)[1];
+        const kilobytes = Math.ceil(fs.statSync(file).size / 1024);
+        return !new RegExp(`[（(]${pages} (ページ|pages), ${kilobytes} KB[）)]|（${pages} ページ、${kilobytes} KB）`).test(text);
+      });
+      check(`${name}: each of the ${links.length} PDF links says its pages and size` +
+            (wrong.length ? ` (not: ${wrong.map(([, t]) => t).join('; ')})` : ''), links.length === 5 && wrong.length === 0);
+    } finally {
+      await page.close();
+    }
+  } finally {
+    await server.stop();
+  }
+}
+
 // The answer key's figures for a table, as the teacher's tool gives them.
 const TABLE_TOOL = process.env.TAMATSUKI_TABLE ??
   path.join(path.dirname(fileURLToPath(import.meta.url)), '..', '..', 'build', 'app', 'tamatsuki-table');
@@ -730,6 +806,7 @@ for (const engineName of engineNames) {
     await desktop(engine);
     await narration(engine);
     await narrow(engine);
+    await accessibility(engine);
     await tablet(engine);
     await fromFile(engine);
     await update(engine);

@@ -1,0 +1,122 @@
+// What a screen reader and a PDF viewer learn of a lesson pack beyond its
+// pages: a title of its own, the language, the outline of its sections, and
+// a tagged structure with a heading for each page. Read back with qpdf and
+// poppler's pdfinfo.
+#define POINTERHOLDER_TRANSITION 4
+#include <gtest/gtest.h>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFOutlineDocumentHelper.hh>
+
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "lesson/model/LessonTables.h"
+#include "lesson/model/TablePath.h"
+#include "lesson/print/LessonPack.h"
+
+namespace {
+
+using lesson::Language;
+using lesson::Pack;
+using lesson::TableOutcome;
+
+std::string Shell(const std::string& command) {
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            output.append(buffer, n);
+        pclose(pipe);
+    }
+    return output;
+}
+
+// The value of a line "Name:   value" of pdfinfo.
+std::string Info(const std::string& file, const std::string& name, const char* option = "") {
+    const std::string info = Shell(std::string("pdfinfo ") + option + " '" + file + "'");
+    const std::size_t at = info.find(name + ":");
+    if (at == std::string::npos) return "";
+    const std::size_t begin = info.find_first_not_of(' ', at + name.size() + 1);
+    return info.substr(begin, info.find('\n', begin) - begin);
+}
+
+struct Written {
+    std::string file, title, language;
+    std::vector<std::string> outline;
+    bool titleShown = false;
+};
+
+Written Read(const std::string& file) {
+    Written w{file, Info(file, "Title"), "", {}, false};
+    QPDF pdf;
+    pdf.processFile(file.c_str());
+    QPDFObjectHandle catalog = pdf.getRoot();
+    if (catalog.getKey("/Lang").isString()) w.language = catalog.getKey("/Lang").getUTF8Value();
+    QPDFObjectHandle preferences = catalog.getKey("/ViewerPreferences");
+    w.titleShown = preferences.isDictionary() && preferences.getKey("/DisplayDocTitle").isBool() &&
+                   preferences.getKey("/DisplayDocTitle").getBoolValue();
+    QPDFOutlineDocumentHelper outlines(pdf);
+    for (QPDFOutlineObjectHelper& item : outlines.getTopLevelOutlines())
+        w.outline.push_back(item.getTitle());
+    return w;
+}
+
+TEST(PdfStructure, EachPackHasItsOwnTitleItsLanguageAnOutlineAndTags) {
+    const std::vector<TableOutcome> every = lesson::AllSimulatedTables();
+    std::vector<TableOutcome> two;
+    for (auto [w, h] : {std::pair{4, 6}, {12, 8}})
+        two.push_back(lesson::Describe(lesson::PathOf(w, h)));
+    struct Case {
+        const char* name;
+        Pack pack;
+        std::vector<TableOutcome> tables;
+        Language language;
+        const char* lang;
+        std::vector<std::string> outline;
+    };
+    const std::vector<std::string> pupilsJa{"ワークシート", "記録表", "きまりを見つけよう",
+                                            "考えよう"};
+    std::vector<std::string> teacherJa = pupilsJa;
+    for (const char* s : {"授業の流れ (45 分 × 2 回)", "答え", "答え: 着いた角の地図", "結果の表",
+                          "先生用メモ: きまりとそのわけ", "発展"})
+        teacherJa.push_back(s);
+    const Case cases[] = {
+        {"pupils-ja.pdf", Pack::Pupils, lesson::DefaultWorksheetTables(), Language::Japanese, "ja",
+         pupilsJa},
+        {"teacher-ja.pdf", Pack::Teacher, lesson::DefaultWorksheetTables(), Language::Japanese,
+         "ja", teacherJa},
+        {"teacher-two-ja.pdf", Pack::Teacher, two, Language::Japanese, "ja", teacherJa},
+        {"teacher-en.pdf",
+         Pack::Teacher,
+         lesson::DefaultWorksheetTables(),
+         Language::English,
+         "en",
+         {}},
+    };
+    std::set<std::string> titles;
+    for (const Case& c : cases) {
+        const std::string file = ::testing::TempDir() + c.name;
+        ASSERT_EQ(lesson::WriteLessonPack(file, c.pack, c.tables, every, c.language), "");
+        const Written w = Read(file);
+        EXPECT_TRUE(titles.insert(w.title).second) << c.name << ": the title " << w.title;
+        const std::size_t shown = lesson::WithSameShapePair(c.tables).size();
+        EXPECT_NE(w.title.find(std::to_string(shown)), std::string::npos)
+            << c.name << ": the title " << w.title << " names its tables";
+        EXPECT_EQ(w.language, c.lang) << c.name;
+        EXPECT_TRUE(w.titleShown) << c.name;
+        if (!c.outline.empty()) {
+            EXPECT_EQ(w.outline, c.outline) << c.name;
+        }
+        EXPECT_EQ(w.outline.size(), c.pack == Pack::Teacher ? 10u : 4u) << c.name;
+        EXPECT_EQ(Info(file, "Tagged"), "yes") << c.name;
+        // A document of sections, each page's under its heading.
+        const std::string structure = Shell("pdfinfo -struct '" + file + "' 2>&1");
+        EXPECT_EQ(structure.rfind("Document\n  Sect\n    H1", 0), 0u) << c.name << "\n"
+                                                                      << structure.substr(0, 200);
+        EXPECT_EQ(structure.find("Syntax Warning"), std::string::npos) << c.name;
+    }
+}
+
+}  // namespace
