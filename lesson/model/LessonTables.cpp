@@ -14,10 +14,24 @@ std::vector<TableOutcome> DefaultWorksheetTables() {
     return tables;
 }
 
-const TableOutcome& WorkedExample(const std::vector<TableOutcome>& tables) {
-    return *std::min_element(tables.begin(), tables.end(), [](const auto& a, const auto& b) {
-        return a.width * a.height < b.width * b.height;
-    });
+TableOutcome WorkedExample(const std::vector<TableOutcome>& tables) {
+    // Small tables the program can show, with a few bounces to count.
+    constexpr std::pair<int, int> kCandidates[] = {{2, 3}, {3, 2}, {3, 4}, {4, 3}, {2, 5},
+                                                   {5, 2}, {3, 5}, {5, 3}, {4, 5}, {5, 4}};
+    for (auto [width, height] : kCandidates)
+        if (std::none_of(tables.begin(), tables.end(), [&](const TableOutcome& t) {
+                return t.width == width && t.height == height;
+            }))
+            return Describe(PathOf(width, height));
+    return Describe(PathOf(kCandidates[0].first, kCandidates[0].second));
+}
+
+std::vector<TableOutcome> Exercises(const std::vector<TableOutcome>& tables,
+                                    const TableOutcome& example) {
+    std::vector<TableOutcome> exercises;
+    for (const TableOutcome& t : tables)
+        if (t.width != example.width || t.height != example.height) exercises.push_back(t);
+    return exercises;
 }
 
 QuestionTables ChooseQuestionTables(const std::vector<TableOutcome>& tables) {
@@ -25,9 +39,10 @@ QuestionTables ChooseQuestionTables(const std::vector<TableOutcome>& tables) {
     auto shapeOf = [](const TableOutcome& t) {
         return std::pair{t.width / t.gcd, t.height / t.gcd};
     };
+    // Two squares share a shape too, but the pair shows nothing a square does not.
     for (std::size_t i = 0; i < tables.size() && !q.sameShape; ++i)
         for (std::size_t j = i + 1; j < tables.size() && !q.sameShape; ++j)
-            if (shapeOf(tables[i]) == shapeOf(tables[j]) &&
+            if (tables[i].width != tables[i].height && shapeOf(tables[i]) == shapeOf(tables[j]) &&
                 (tables[i].width != tables[j].width || tables[i].height != tables[j].height)) {
                 q.sameShape = true;
                 q.shapes[0] = {tables[i].width, tables[i].height};
@@ -47,11 +62,13 @@ QuestionTables ChooseQuestionTables(const std::vector<TableOutcome>& tables) {
 std::vector<TableOutcome> WithSameShapePair(const std::vector<TableOutcome>& tables) {
     if (ChooseQuestionTables(tables).sameShape) return tables;
     std::vector<TableOutcome> completed = tables;
-    for (const TableOutcome& t : tables)
-        if (2 * t.width <= kLargestTable && 2 * t.height <= kLargestTable && t.width != t.height) {
-            completed.push_back(Describe(PathOf(2 * t.width, 2 * t.height)));
-            break;
-        }
+    // A double the program can show if there is one, one the rule answers if not.
+    for (int largest : {kLargestSimulated, kLargestTable})
+        for (const TableOutcome& t : tables)
+            if (2 * t.width <= largest && 2 * t.height <= largest && t.width != t.height) {
+                completed.push_back(Describe(PathOf(2 * t.width, 2 * t.height)));
+                return completed;
+            }
     return completed;
 }
 

@@ -4,23 +4,53 @@ namespace lesson {
 namespace {
 
 constexpr TeacherProse kJapanese{
-    .planTitle = "授業の流れ (45 分 × 2 回)",
+    .planTitle = "指導案 (45 分 × 2 時間)",
+    .unitGoalHeading = "単元の目標",
+    .unitGoal =
+        "玉の動きを予想し、プログラムで確かめる活動を通して、着く角、はね返り回数、"
+        "通ったます目のきまりを見つけ、最大公約数と最小公倍数を使って説明できる。",
+    .aimHeading = "めあて",
     .minutes = "{} 分",
-    .lesson1 = "1 回目: 予想して、確かめる",
-    .lesson1Steps = {{5,
-                      "例の台 {} をプロジェクターで映したプログラムで動かし、"
-                      "ことばの約束 (はね返り回数、通ったます目) をみんなで確かめる。"},
-                     {10, "ワークシートの台で、通り道を手でかいて予想を書く。"},
-                     {15, "2 人に 1 台の端末で、プログラムで確かめて結果を書く。"},
-                     {10, "記録表に予想と結果を書き、予想と合わなかった台を話し合う。"},
-                     {5, "ふり返り。次の時間に調べる台をグループに分ける (下の表)。"}},
-    .lesson2 = "2 回目: クラスで地図をうめて、きまりを見つける",
-    .lesson2Steps = {{15, "グループごとに分けた台をプログラムで調べ、地図のらんに記号を書く。"},
-                     {10,
-                      "黒板の 9 × 9 の地図に全グループの結果を集め、クラスで地図を完成させる。"},
-                     {10, "地図を見てきまりを見つけ、ことばで書く (左下の角には着かない、など)。"},
-                     {10,
-                      "最大公約数と最小公倍数で説明する (先生用メモ)。「考えよう」で確かめる。"}},
+    .stageHead = "段階",
+    .minutesHead = "時間",
+    .activityHead = "学習活動",
+    .supportHead = "◇ 支援　☆ 評価",
+    .lesson1 = "1 時間目: 予想して、確かめる",
+    .aim1 = "台の大きさを変えると、玉はどの角に着くのだろう。予想して、確かめよう。",
+    .lesson1Steps =
+        {{"導入", 5, "端末を 2 人に 1 台配り、玉突きシミュレーションを開く。", PlanFill::Nothing,
+          "◇ 開けない組には、ファイル 1 つのページ (tamatsuki.html) を使わせる。"},
+         {"導入", 5,
+          "例の台 {} を大きく映して動かし、「横 × たて」の書き方と、はね返り回数、"
+          "通ったます目の数え方をみんなで確かめる。",
+          PlanFill::Example, "◇ はね返るたびに音が鳴るので、みんなで声に出して数える。"},
+         {"展開", 10, "ワークシートの台 ({}) の通り道を手でかいて、予想を書く。", PlanFill::Drawn,
+          "◇ 定規で、ます目の角から角へななめにかかせる。"},
+         {"展開", 15, "プログラムで {} を確かめ、結果と予想を記録表に書く。", PlanFill::Checked,
+          "☆ 予想と結果をくらべて、ちがいを書いている。"},
+         {"まとめ", 10,
+          "予想と合わなかった台を話し合い、振り返りを書く。次の時間に調べる台をグループに分ける。",
+          PlanFill::Nothing, "☆ 何が予想とちがったかを、自分のことばで書いている。"}},
+    .lesson2 = "2 時間目: きまりを見つけて、説明する",
+    .aim2 = "着く角と通ったます目のきまりを見つけて、最大公約数と最小公倍数で説明しよう。",
+    .lesson2Steps =
+        {{"導入", 5, "端末を配り、前の時間の振り返りを読んで、めあてを確かめる。",
+          PlanFill::Nothing, "◇ 前の時間に予想とちがった台を 1 つ取り上げる。"},
+         {"展開", 12, "グループに分けた台をプログラムで調べ、地図のらんに記号を書く。",
+          PlanFill::Nothing, "◇ 1 人が動かし、1 人が記録するように役を分ける。"},
+         {"展開", 8,
+          "黒板の 9 × 9 の地図に結果を集める。横もたても偶数の台を、半分にした台とくらべる "
+          "(6 × 4 と 3 × 2 など)。",
+          PlanFill::Nothing, "☆ 両方を同じ数でわっても、着く角が変わらないことに気づいている。"},
+         {"展開", 10,
+          "記録表に最大公約数と最小公倍数を書き、通ったます目、はね返り回数とくらべる "
+          "(考えよう)。",
+          PlanFill::Nothing, "☆ 通ったます目が最小公倍数と同じになることを説明している。"},
+         {"まとめ", 10,
+          "プログラムでは調べられない台 ({}) の答えを、きまりで出す。振り返りを書く。",
+          PlanFill::Beyond, "☆ きまりを使って、着く角とそのわけを説明している。"}},
+    .noneBeyond = "考えようの大きな台",
+    .preparationTitle = "授業の準備",
     .whereHeading = "プログラムのある所",
     .where =
         "Web ページ: 学校のサーバーに置いた index.html を、タブレットや Chromebook "
@@ -58,7 +88,10 @@ constexpr TeacherProse kJapanese{
     .sameShapeAnswer =
         "同じ形の台 (a と b が同じ) では、着いた角とはね返り回数が同じで、"
         "通ったます目は g 倍になります。",
-    .tooLargeAnswer = "大きすぎてかけない台も、きまりで答えが出ます。",
+    .recordAnswer =
+        "記録表の問い: 通ったます目は、横とたての最小公倍数と同じです。"
+        "はね返り回数に 2 をたすと、横 ÷ g と たて ÷ g の和になります (g は最大公約数)。",
+    .tooLargeAnswer = "プログラムでは調べられない 9 より大きい台も、きまりで答えが出ます。",
 
     .halvesHeading = "1. 辺が整数でない台",
     .halves =
@@ -77,25 +110,58 @@ constexpr TeacherProse kJapanese{
 };
 
 constexpr TeacherProse kEnglish{
-    .planTitle = "The lesson plan (two lessons of 45 minutes)",
+    .planTitle = "Lesson plan (two lessons of 45 minutes)",
+    .unitGoalHeading = "Aim of the unit",
+    .unitGoal =
+        "By predicting the ball's path and checking it on the program, pupils find how the "
+        "corner, the bounces and the squares crossed follow from a table's size, and explain "
+        "them with the greatest common divisor and the least common multiple.",
+    .aimHeading = "Aim",
     .minutes = "{} min",
+    .stageHead = "Stage",
+    .minutesHead = "Time",
+    .activityHead = "What the pupils do",
+    .supportHead = "◇ support  ☆ assessment",
     .lesson1 = "Lesson 1: predict, then check",
-    .lesson1Steps = {{5,
-                      "Run the example table {} on the program through the projector; "
-                      "agree on the words (bounces, squares crossed) together."},
-                     {10, "On the worksheets, draw each path by hand and write the prediction."},
-                     {15,
-                      "Check each table on the program, a device for two, and write the result."},
-                     {10, "Fill in the record; talk about the tables that surprised."},
-                     {5, "Look back; share out the tables for next time (the table below)."}},
-    .lesson2 = "Lesson 2: fill the map as a class, find the rule",
+    .aim1 = "Which corner does the ball reach as the table changes? Predict, then check.",
+    .lesson1Steps =
+        {{"Start", 5, "Hand out a device for two and open the Tamatsuki simulation.",
+          PlanFill::Nothing, "◇ Pairs whose page will not open use the one-file page."},
+         {"Start", 5,
+          "Run the example table {} on the projector; agree how \"width × height\" is written "
+          "and how bounces and squares crossed are counted.",
+          PlanFill::Example, "◇ The ball beeps at each bounce: count aloud together."},
+         {"Explore", 10, "Draw the paths of the worksheet tables ({}) by hand and predict.",
+          PlanFill::Drawn, "◇ Rule the path with a ruler, corner to corner across each square."},
+         {"Explore", 15, "Check {} on the program; write results and predictions in the record.",
+          PlanFill::Checked,
+          "☆ Compares each prediction with its result and notes the difference."},
+         {"Sum up", 10,
+          "Talk about the tables that surprised; write a reflection; share out the tables for "
+          "next time.",
+          PlanFill::Nothing, "☆ Says in their own words what differed from the prediction."}},
+    .lesson2 = "Lesson 2: find the rule, explain it",
+    .aim2 =
+        "Find the rule of the corner and the squares crossed, and explain it with the gcd "
+        "and the lcm.",
     .lesson2Steps =
-        {{15, "Each group runs its tables on the program and marks their boxes on the map."},
-         {10, "Gather every group's marks on a 9 × 9 map on the board."},
-         {10, "Find the rule in the map and write it in words (no table ends bottom left, …)."},
-         {10,
-          "Explain it with the greatest common divisor and least common multiple "
-          "(the teacher's notes); try the questions."}},
+        {{"Start", 5, "Hand out the devices; read last lesson's reflections; state the aim.",
+          PlanFill::Nothing, "◇ Pick one table whose result surprised the class."},
+         {"Explore", 12, "Each group runs its tables and marks their boxes on the map.",
+          PlanFill::Nothing, "◇ One pupil runs the program, one writes: share the roles."},
+         {"Explore", 8,
+          "Gather the marks on a 9 × 9 map on the board. Compare each table with both sides even "
+          "with the table of half its size (6 × 4 and 3 × 2).",
+          PlanFill::Nothing, "☆ Notices that dividing both sides by one number keeps the corner."},
+         {"Explore", 10,
+          "Write the gcd and the lcm in the record and compare them with the squares crossed and "
+          "the bounces (Think about it).",
+          PlanFill::Nothing, "☆ Explains that the squares crossed equal the lcm."},
+         {"Sum up", 10,
+          "Answer the tables the program cannot show ({}) by the rule; write a reflection.",
+          PlanFill::Beyond, "☆ Uses the rule to give the corner and says why."}},
+    .noneBeyond = "the large tables of Think about it",
+    .preparationTitle = "Before the lessons",
     .whereHeading = "Where the program is",
     .where =
         "The web page: index.html on the school's server, opened in the tablets' or "
@@ -107,7 +173,7 @@ constexpr TeacherProse kEnglish{
     .group = "Group {}",
     .listSeparator = ", ",
 
-    .figures = "{}: g = {}, a = {}, b = {} → {}, {} bounces, {} squares crossed",
+    .figures = "{}: g = {}, a = {}, b = {} → {}, {}, {} crossed",
     .patternHeading = "The pattern",
     .pattern =
         "Let g be the greatest common divisor of the width W and the height H, "
@@ -132,7 +198,11 @@ constexpr TeacherProse kEnglish{
     .sameShapeAnswer =
         "Tables of one shape (the same a and b) reach the same corner with the "
         "same bounces; the squares crossed grow with g.",
-    .tooLargeAnswer = "The pattern answers tables too large to draw as well.",
+    .recordAnswer =
+        "The questions on the record: the squares crossed equal the least common multiple of the "
+        "width and the height; the bounces plus 2 equal W ÷ g + H ÷ g (g the greatest common "
+        "divisor).",
+    .tooLargeAnswer = "The pattern answers tables above 9, which the program cannot show, as well.",
 
     .halvesHeading = "1. Sides that are not whole numbers",
     .halves =

@@ -8,19 +8,33 @@
 
 namespace lesson {
 
+// What a step's activity names from the pack, at its {}.
+enum class PlanFill { Nothing, Example, Drawn, Checked, Beyond };
+
 struct PlanStep {
+    Text stage;  // 導入, 展開, まとめ
     int minutes;
-    Text what;  // {} the worked example's size, where it is named
+    Text activity;
+    PlanFill fill;
+    Text support;  // ◇ what the teacher helps with, ☆ what the teacher looks for
 };
 
 struct TeacherProse {
-    // The lesson plan.
+    // The lesson plan: the unit's goal, then each lesson's aim and steps.
     Text planTitle;
+    Text unitGoalHeading;
+    Text unitGoal;
+    Text aimHeading;
     Text minutes;  // {} the minutes
+    Text stageHead, minutesHead, activityHead, supportHead;
     Text lesson1;
+    Text aim1;
     PlanStep lesson1Steps[5];
     Text lesson2;
-    PlanStep lesson2Steps[4];
+    Text aim2;
+    PlanStep lesson2Steps[5];
+    Text noneBeyond;  // where the pack has no table above 9
+    Text preparationTitle;
     Text whereHeading;
     Text where;
     Text groupsHeading;
@@ -36,6 +50,7 @@ struct TeacherProse {
     Text whyCorner;
     Text answersHeading;
     Text sameShapeAnswer;
+    Text recordAnswer;
     Text tooLargeAnswer;
 
     // Going further.

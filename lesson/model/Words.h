@@ -19,6 +19,10 @@ struct Words {
     Text corner;   // the corner reached
     Text bounces;  // bounces, the start and final corners not counted
     Text squares;  // the squares the path passes through
+    // The same three beside a worksheet's boxes, short enough for two tables a row.
+    Text cornerLabel;
+    Text bouncesLabel;
+    Text squaresLabel;
     Text top;      // the walls
     Text right;
     Text bottom;
@@ -37,6 +41,7 @@ struct Words {
     Text termsIntro;
     Text termBounces;
     Text termSquares;
+    Text notation;       // {} the example's size, {} across, {} up
     Text workedExample;  // {} table, {} corner, {} bounces (BounceCount), {} squares
     Text onTheProgram;   // how to check on the simulation
     Text prediction;
@@ -50,7 +55,11 @@ struct Words {
     Text ruleInWords;
     Text think;
     Text compare;  // {} and {} are two tables of one shape
+    Text squaresAndLcm;
+    Text bouncesAndGcd;
     Text tooLarge;
+    Text beyondTheProgram;  // on a worksheet's table the program cannot size
+    Text byTheRule;         // the answer column of such a table
     Text table;
     Text reason;
 

@@ -15,9 +15,10 @@ void SetColour(cairo_t* cr, const Rgb& c) {
 // A text whose phrases are marked with '|' may break between them and nowhere
 // else: a word joiner (U+2060) between the characters inside a phrase, a
 // zero-width space (U+200B) at each mark. A phrase too long for any line
-// (more than kLongestPhrase characters) is left to pango's own breaking, so
+// (more than kLongestPhrase characters, about the narrowest column's line) is
+// left to pango's own breaking, which keeps 。 and 、 off a line's start, so
 // that nothing runs past its width. Texts without marks are left as they are.
-constexpr std::size_t kLongestPhrase = 30;
+constexpr std::size_t kLongestPhrase = 16;
 
 std::size_t CharacterLength(unsigned char lead) {
     return lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
@@ -56,16 +57,17 @@ std::string Clauses(const std::string& text) {
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t length = CharacterLength(static_cast<unsigned char>(text[i]));
         const std::string character = text.substr(i, length);
-        if (character == " " && !out.empty()) {
-            out += " |";
+        const std::string next = text.substr(i + length, 3);  // a Japanese character's UTF-8
+        // A line breaks after a clause only: never at the spaces that stand
+        // around letters and figures (「a が」「2 人」, kept as no-break
+        // spaces), nor before 。 or 、.
+        out += character == " " ? "\u00A0" : character;
+        const bool ends = character == "、" || character == "。" || character == "）" ||
+                          character == ")" || character == "」";
+        if (ends && next != "。" && next != "、") {
+            out += '|';
             marked = true;
-        } else {
-            out += character;
-            if (character == "、" || character == "。" || character == "）" || character == ")" ||
-                character == "」") {
-                out += '|';
-                marked = true;
-            }
+            if (next[0] == ' ') ++i;  // a new line starts with its word
         }
         i += length;
     }
@@ -181,24 +183,29 @@ void DrawTable(cairo_t* cr, const TableOutcome& t, double left, double top, doub
     cairo_rectangle(cr, left, top, width, height);
     cairo_stroke(cr);
 
-    // The start corner and an arrow along the first direction.
-    const auto [sx, sy] = at({0, 0});
-    cairo_arc(cr, sx, sy, std::max(2.0, cell * 0.09), 0, 2 * M_PI);
-    cairo_fill(cr);
-    // Long enough to see on the smallest squares, and still inside a 1 × 1 table.
-    const double reach = std::max(cell * 0.62, 4.5 * kPointsPerMillimetre);
-    const double head = std::max(cell * 0.2, 1.8 * kPointsPerMillimetre);
-    const double ex = sx + reach / std::sqrt(2.0), ey = sy - reach / std::sqrt(2.0);
-    cairo_set_line_width(cr, 1.4);
-    cairo_move_to(cr, sx, sy);
-    cairo_line_to(cr, ex, ey);
-    cairo_stroke(cr);
-    cairo_move_to(cr, ex, ey);
-    cairo_line_to(cr, ex - head, ey);
-    cairo_line_to(cr, ex, ey + head);
-    cairo_close_path(cr);
-    cairo_fill(cr);
+    // The start corner and an arrow along the first direction: over the path,
+    // which runs along it.
+    auto startArrow = [&] {
+        SetColour(cr, kInk);
+        const auto [sx, sy] = at({0, 0});
+        cairo_arc(cr, sx, sy, std::max(2.0, cell * 0.09), 0, 2 * M_PI);
+        cairo_fill(cr);
+        // Long enough to see on the smallest squares, and still inside a 1 × 1 table.
+        const double reach = std::max(cell * 0.62, 4.5 * kPointsPerMillimetre);
+        const double head = std::max(cell * 0.2, 1.8 * kPointsPerMillimetre);
+        const double ex = sx + reach / std::sqrt(2.0), ey = sy - reach / std::sqrt(2.0);
+        cairo_set_line_width(cr, 1.4);
+        cairo_move_to(cr, sx, sy);
+        cairo_line_to(cr, ex, ey);
+        cairo_stroke(cr);
+        cairo_move_to(cr, ex, ey);
+        cairo_line_to(cr, ex - head, ey);
+        cairo_line_to(cr, ex, ey + head);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    };
     if (picture == Picture::Blank) {
+        startArrow();
         cairo_restore(cr);
         return;
     }
@@ -233,10 +240,11 @@ void DrawTable(cairo_t* cr, const TableOutcome& t, double left, double top, doub
         SetColour(cr, kInk);
         DrawText(cr, std::to_string(k + 1), nx, ny, size, align);
     }
-    // The corner reached: a ring around a disk.
+    startArrow();
+    // The corner reached: a ring around a disk, darker than the path in grey.
     const auto [cx, cy] = at(t.turns.back());
     SetColour(cr, kCornerColour);
-    cairo_set_line_width(cr, 1.6);
+    cairo_set_line_width(cr, 2.2);
     cairo_arc(cr, cx, cy, cell * 0.3, 0, 2 * M_PI);
     cairo_stroke(cr);
     cairo_arc(cr, cx, cy, cell * 0.14, 0, 2 * M_PI);

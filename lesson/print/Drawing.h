@@ -23,13 +23,15 @@ struct Rgb {
 inline constexpr Rgb kInk{0, 0, 0};
 inline constexpr Rgb kGridLine{0.55, 0.55, 0.6};
 inline constexpr Rgb kPathColour{0.85, 0.1, 0.1};
-inline constexpr Rgb kCornerColour{0.1, 0.35, 0.85};
+// Printed in grey, the path comes out mid grey (83 of 255) and the corner's
+// navy near black (35).
+inline constexpr Rgb kCornerColour{0.0, 0.15, 0.45};
 
 enum class Align { Left, Centre, Right };
 
 // Marks a Japanese paragraph (for DrawText's '|') to break after its commas,
-// stops and closing brackets and at its spaces, not inside its words; a text
-// already marked is left as it is.
+// stops and closing brackets, not inside its words nor at the spaces around
+// its letters and figures; a text already marked is left as it is.
 std::string Clauses(const std::string& text);
 // Text with its top at y; returns its height. A width above zero wraps it.
 // In a PDF it stands in the document's structure as the tag given.

@@ -87,7 +87,8 @@ std::string WriteLessonPack(const std::string& file, Pack pack,
                             const std::vector<TableOutcome>& chosen,
                             const std::vector<TableOutcome>& everyTable, Language language) {
     const Words& w = WordsFor(language);
-    const std::vector<TableOutcome> tables = WithSameShapePair(chosen);
+    const std::vector<TableOutcome> paired = WithSameShapePair(chosen);
+    const std::vector<TableOutcome> tables = Exercises(paired, WorkedExample(paired));
     const QuestionTables questions = ChooseQuestionTables(tables);
     const std::vector<PlacedTable> places = LayOutWorksheets(tables, language);
     int worksheetPages = 0;
@@ -101,6 +102,13 @@ std::string WriteLessonPack(const std::string& file, Pack pack,
     auto section = [&](const char* name, std::size_t first) {
         if (first < pages.size()) pages[first].section = name;
     };
+    // The plan first: a teacher reads it before handing anything out.
+    if (pack == Pack::Teacher) {
+        pages.push_back(
+            {true, [&](cairo_t* cr) { LessonPlan(cr, tables, language); }, prose.planTitle});
+        pages.push_back(
+            {true, [&](cairo_t* cr) { PlanPreparation(cr, language); }, prose.preparationTitle});
+    }
     std::size_t first = pages.size();
     for (int p = 0; p < worksheetPages; ++p)
         pages.push_back(
@@ -114,8 +122,6 @@ std::string WriteLessonPack(const std::string& file, Pack pack,
         {false, [&](cairo_t* cr) { Map(cr, everyTable, false, language); }, w.findThePattern});
     pages.push_back({false, [&](cairo_t* cr) { QuestionsPage(cr, questions, language); }, w.think});
     if (pack == Pack::Teacher) {
-        pages.push_back(
-            {true, [&](cairo_t* cr) { LessonPlan(cr, tables, language); }, prose.planTitle});
         first = pages.size();
         for (int p = 0; p < worksheetPages; ++p)
             pages.push_back(

@@ -36,8 +36,11 @@ void QuestionsPage(cairo_t* cr, const QuestionTables& questions, Language langua
 // The results table takes as many pages as it needs; page is 0-based.
 int ResultsPageCount(std::size_t rows);
 void Results(cairo_t* cr, const std::vector<TableOutcome>& rows, int page, Language language);
-// How the one or two lessons go, and which group runs which tables.
+// The two lessons as a plan: the unit's goal, each lesson's aim and steps,
+// made from the pack's tables; then where the program is and which group
+// runs which tables.
 void LessonPlan(cairo_t* cr, const std::vector<TableOutcome>& tables, Language language);
+void PlanPreparation(cairo_t* cr, Language language);
 // The record takes as many pages as its rows need, and ends with empty rows.
 int RecordPageCount(std::size_t tables);
 void Record(cairo_t* cr, const std::vector<TableOutcome>& tables, int page, Language language);

@@ -39,22 +39,33 @@ void PredictionBoxes(cairo_t* cr, const TableOutcome& t, double left, double top
     const double kBoxWidth = BlockFor(language).box;
     const double prediction = left + BlockFor(language).label,
                  result = prediction + kBoxWidth + kBoxGap;
+    // The program sizes 1 to 9: a larger table is answered by the rule alone.
+    const bool onTheProgram = t.width <= kLargestSimulated && t.height <= kLargestSimulated;
     cairo_set_source_rgb(cr, 0, 0, 0);
     DrawText(cr, w.prediction, prediction + kBoxWidth / 2, top, kHeadSize, Align::Centre);
-    DrawText(cr, w.result, result + kBoxWidth / 2, top, kHeadSize, Align::Centre);
+    if (onTheProgram)
+        DrawText(cr, w.result, result + kBoxWidth / 2, top, kHeadSize, Align::Centre);
+    else if (answers)
+        DrawText(cr, w.byTheRule, result + kBoxWidth / 2, top, kHeadSize, Align::Centre);
     const std::string values[] = {CornerName(t.corner, language), std::to_string(t.bounces.size()),
                                   std::to_string(t.squares)};
-    const char* labels[] = {w.corner, w.bounces, w.squares};
+    const char* labels[] = {w.cornerLabel, w.bouncesLabel, w.squaresLabel};
     for (int i = 0; i < 3; ++i) {
         const double y = top + 6 * kMm + i * kRowPitch;
         cairo_set_source_rgb(cr, 0, 0, 0);
         DrawText(cr, labels[i], left, y + 2.8 * kMm, kBodySize);
         Box(cr, prediction, y, kBoxWidth, kBoxHeight);
-        Box(cr, result, y, kBoxWidth, kBoxHeight);
+        if (onTheProgram) Box(cr, result, y, kBoxWidth, kBoxHeight);
         if (answers) {
             cairo_set_source_rgb(cr, kCornerColour.r, kCornerColour.g, kCornerColour.b);
-            DrawText(cr, values[i], result + kBoxWidth / 2, y + 2.2 * kMm, 12, Align::Centre);
+            DrawText(cr, values[i], result + kBoxWidth / 2, y + 2.2 * kMm, 11, Align::Centre);
         }
+    }
+    if (!onTheProgram && !answers) {
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        // Where the result boxes would stand, out to the side room.
+        DrawText(cr, w.beyondTheProgram, result, top + 6 * kMm, kBodySize, Align::Left,
+                 kBoxWidth + kBoxGap + 5 * kMm);
     }
 }
 
@@ -79,11 +90,17 @@ void Terms(cairo_t* cr, const TableOutcome& example, double top, Language langua
         y += DrawText(cr, line, left + 4 * kMm, y, kBodySize, Align::Left, textWidth) + 1.2 * kMm;
     const double cell =
         std::min({8 * kMm, pictureWidth / example.width, pictureHeight / example.height});
-    const double pictureTop = top + 12 * kMm;
-    DrawText(cr, SizeName(example.width, example.height), pictureLeft, pictureTop - 7 * kMm,
+    // Below the name, room for the bounce numbers over the top wall.
+    const double pictureTop = top + 17 * kMm;
+    DrawText(cr, SizeName(example.width, example.height), pictureLeft, pictureTop - 13 * kMm,
              kBodySize, Align::Left, 0, true);
     DrawTable(cr, example, pictureLeft, pictureTop, cell, Picture::Answer);
     cairo_set_source_rgb(cr, 0, 0, 0);
+    DrawText(cr,
+             Format(w.notation, {SizeName(example.width, example.height),
+                                 std::to_string(example.width), std::to_string(example.height)}),
+             pictureLeft - 4 * kMm, pictureTop + example.height * cell + 9 * kMm, kBodySize,
+             Align::Left, pictureWidth + 8 * kMm);
     Box(cr, left, top, width, kTermsHeight, 0.6);
 }
 
@@ -95,9 +112,9 @@ double Heading(cairo_t* cr, const std::string& title, const std::string& hint, b
     cairo_set_source_rgb(cr, 0, 0, 0);
     DrawText(cr, title, kMargin, kContentTop, kTitleSize, Align::Left, 0, true, "H1");
     if (nameField) {
-        const double x = kPageWidth - kMargin - 70 * kMm, y = kContentTop + 8 * kMm;
+        const double x = kPageWidth - kMargin - 105 * kMm, y = kContentTop + 8 * kMm;
         DrawText(cr, w.name, x, y - 5.5 * kMm, kBodySize);
-        Line(cr, x + 12 * kMm, y, kPageWidth - kMargin, y);
+        Line(cr, x, y, kPageWidth - kMargin, y);
     }
     if (hint.empty()) return kContentTop + 14 * kMm;
     DrawText(cr, hint, kMargin, kContentTop + 10 * kMm, nameField ? kBodySize : kTeacherSize,
@@ -134,11 +151,13 @@ int RecordPageCount(std::size_t tables) {
 void Record(cairo_t* cr, const std::vector<TableOutcome>& tables, int page, Language language) {
     const Words& w = WordsFor(language);
     double y = Heading(cr, w.record, page == 0 ? w.recordHint : w.recordGoesOn, true, language);
-    const char* headings[] = {w.width, w.height, w.predictedCorner, w.corner, w.bounces, w.squares};
-    const double widths[] = {18, 18, 34, 34, 38, 38};  // millimetres, 180 in all
+    const char* headings[] = {w.width, w.height, w.predictedCorner, w.corner, w.bounces, w.squares,
+                              w.gcd,   w.lcm};
+    const double widths[] = {13, 13, 24, 24, 26, 26, 27, 27};  // millimetres, 180 in all
+    constexpr int kColumns = 8;
     double x = kMargin;
     cairo_set_source_rgb(cr, 0, 0, 0);
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < kColumns; ++i) {
         DrawText(cr, headings[i], x + 1 * kMm, y, kHeadSize, Align::Centre,
                  widths[i] * kMm - 2 * kMm, true);
         x += widths[i] * kMm;
@@ -152,15 +171,16 @@ void Record(cairo_t* cr, const std::vector<TableOutcome>& tables, int page, Lang
         // The last page is filled with empty rows; the others hold tables alone.
         if (r >= tables.size() && !last) break;
         x = kMargin;
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < kColumns; ++i) {
             Box(cr, x, y, widths[i] * kMm, kRecordRow, 0.6);
             x += widths[i] * kMm;
         }
         if (r < tables.size()) {
-            DrawText(cr, std::to_string(tables[r].width), kMargin + 9 * kMm, y + 2.5 * kMm,
-                     kBodySize, Align::Centre);
-            DrawText(cr, std::to_string(tables[r].height), kMargin + 27 * kMm, y + 2.5 * kMm,
-                     kBodySize, Align::Centre);
+            DrawText(cr, std::to_string(tables[r].width), kMargin + widths[0] / 2 * kMm,
+                     y + 2.5 * kMm, kBodySize, Align::Centre);
+            DrawText(cr, std::to_string(tables[r].height),
+                     kMargin + (widths[0] + widths[1] / 2) * kMm, y + 2.5 * kMm, kBodySize,
+                     Align::Centre);
         }
     }
 }
@@ -230,35 +250,41 @@ void QuestionsPage(cairo_t* cr, const QuestionTables& questions, Language langua
     double y = Heading(cr, w.think, "", true, language);
     const double width = kPageWidth - 2 * kMargin;
     int number = 1;
+    // A question and the box its answer is written in.
+    auto ask = [&](const std::string& question, double box) {
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        y += DrawText(cr, std::to_string(number++) + ". " + question, kMargin, y, kBodySize,
+                      Align::Left, width) +
+             2 * kMm;
+        Box(cr, kMargin, y, width, box);
+        y += box + 5 * kMm;
+    };
+    if (questions.sameShape)
+        ask(Format(w.compare, {SizeName(questions.shapes[0].first, questions.shapes[0].second),
+                               SizeName(questions.shapes[1].first, questions.shapes[1].second)}),
+            34 * kMm);
+    // From the record to the rule: the squares are the least common multiple,
+    // the bounces come from the sides over their greatest common divisor.
+    ask(w.squaresAndLcm, 22 * kMm);
+    ask(w.bouncesAndGcd, 22 * kMm);
     cairo_set_source_rgb(cr, 0, 0, 0);
-    if (questions.sameShape) {
-        y += DrawText(cr,
-                      std::to_string(number++) + ". " +
-                          Format(w.compare,
-                                 {SizeName(questions.shapes[0].first, questions.shapes[0].second),
-                                  SizeName(questions.shapes[1].first, questions.shapes[1].second)}),
-                      kMargin, y, kBodySize, Align::Left, width) +
-             3 * kMm;
-        Box(cr, kMargin, y, width, 55 * kMm);
-        y += 63 * kMm;
-    }
     y += DrawText(cr, std::to_string(number) + ". " + w.tooLarge.c_str(), kMargin, y, kBodySize,
                   Align::Left, width) +
-         4 * kMm;
-    const char* headings[] = {w.table, w.corner, w.bounces, w.reason};
-    const double widths[] = {26, 32, 34, 88};
-    double x = kMargin;
-    for (int i = 0; i < 4; ++i) {
-        DrawText(cr, headings[i], x + 1 * kMm, y, kHeadSize, Align::Centre,
-                 widths[i] * kMm - 2 * kMm, true);
+         3 * kMm;
+    const char* headings[] = {w.table, w.corner, w.bounces, w.squares, w.reason};
+    const double widths[] = {24, 28, 30, 30, 68};
+    double x = kMargin, head = 0;
+    for (int i = 0; i < 5; ++i) {
+        head = std::max(head, DrawText(cr, headings[i], x + 1 * kMm, y, kHeadSize, Align::Centre,
+                                       widths[i] * kMm - 2 * kMm, true));
         x += widths[i] * kMm;
     }
-    y += 10 * kMm;
+    y += head + 2 * kMm;
     const double row =
         std::min(22 * kMm, (kContentBottom - y) / static_cast<double>(questions.tooLarge.size()));
     for (const auto& size : questions.tooLarge) {
         x = kMargin;
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 5; ++i) {
             Box(cr, x, y, widths[i] * kMm, row, 0.6);
             x += widths[i] * kMm;
         }

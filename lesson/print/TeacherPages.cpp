@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <span>
 
+#include <functional>
+#include <tuple>
+
 #include "Pages.h"
 #include "lesson/model/Rule.h"
 #include "lesson/model/TeacherProse.h"
@@ -22,10 +25,14 @@ int RowsPerPage() {
 }
 
 std::string Figures(const RuleOutcome& r, Language language) {
-    return Format(TeacherProseFor(language).figures,
-                  {SizeName(r.width, r.height), std::to_string(r.gcd), std::to_string(r.a),
-                   std::to_string(r.b), CornerName(r.corner, language), std::to_string(r.bounces),
-                   std::to_string(r.squares)});
+    const bool ja = language == Language::Japanese;
+    return Format(
+        TeacherProseFor(language).figures,
+        {SizeName(r.width, r.height), std::to_string(r.gcd), std::to_string(r.a),
+         std::to_string(r.b), CornerName(r.corner, language),
+         ja ? std::to_string(r.bounces)
+            : BounceCount(static_cast<std::size_t>(r.bounces), language),
+         ja ? std::to_string(r.squares) : SquareCount(static_cast<int>(r.squares), language)});
 }
 
 double Paragraph(cairo_t* cr, const std::string& text, double y, double size = kTeacherSize,
@@ -85,27 +92,109 @@ void Results(cairo_t* cr, const std::vector<TableOutcome>& rows, int page, Langu
     }
 }
 
+namespace {
+
+// The sizes, joined, as one list; past eight, their number.
+std::string SizeList(const std::vector<TableOutcome>& tables, const char* separator,
+                     Language language) {
+    if (tables.size() > 8) return TableCount(tables.size(), language);
+    std::string list;
+    for (const TableOutcome& t : tables)
+        list += (list.empty() ? "" : separator) + SizeName(t.width, t.height);
+    return list;
+}
+
+bool OnTheProgram(const TableOutcome& t) {
+    return t.width <= kLargestSimulated && t.height <= kLargestSimulated;
+}
+
+// One lesson's steps as a table: stage, minutes, what the pupils do, what
+// the teacher helps with and looks for. Returns the y below it.
+double StepTable(cairo_t* cr, std::span<const PlanStep> steps, double y,
+                 const std::function<std::string(const PlanStep&)>& activity, const TeacherProse& p,
+                 Language language) {
+    const bool ja = language == Language::Japanese;
+    const double widths[] = {17 * kMm, 15 * kMm, 79 * kMm, 69 * kMm};
+    double lefts[5] = {kMargin};
+    for (int i = 0; i < 4; ++i) lefts[i + 1] = lefts[i] + widths[i];
+    auto rule = [&](double at) {
+        cairo_set_line_width(cr, 0.5);
+        cairo_move_to(cr, kMargin, at);
+        cairo_line_to(cr, lefts[4], at);
+        cairo_stroke(cr);
+    };
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    const char* heads[] = {p.stageHead, p.minutesHead, p.activityHead, p.supportHead};
+    double head = 0;
+    for (int i = 0; i < 4; ++i)
+        head = std::max(head, DrawText(cr, heads[i], lefts[i] + 1.5 * kMm, y + 1 * kMm, kHeadSize,
+                                       Align::Left, widths[i] - 3 * kMm, true));
+    rule(y);
+    y += head + 2 * kMm;
+    const char* stage = "";
+    for (const PlanStep& step : steps) {
+        rule(y);
+        const double top = y + 1.2 * kMm;
+        double height = 0;
+        if (std::string(step.stage) != stage)
+            height = DrawText(cr, step.stage, lefts[0] + 1.5 * kMm, top, kTeacherSize, Align::Left,
+                              widths[0] - 3 * kMm, true);
+        stage = step.stage;
+        height = std::max(height, DrawText(cr, Format(p.minutes, {std::to_string(step.minutes)}),
+                                           lefts[1] + 1.5 * kMm, top, kTeacherSize));
+        const std::string what = activity(step);
+        height = std::max(height, DrawText(cr, ja ? Clauses(what) : what, lefts[2] + 1.5 * kMm, top,
+                                           kTeacherSize, Align::Left, widths[2] - 3 * kMm));
+        const std::string support = step.support;
+        height =
+            std::max(height, DrawText(cr, ja ? Clauses(support) : support, lefts[3] + 1.5 * kMm,
+                                      top, kTeacherSize, Align::Left, widths[3] - 3 * kMm));
+        y = top + height + 1.2 * kMm;
+    }
+    rule(y);
+    return y + 3 * kMm;
+}
+
+}  // namespace
+
 void LessonPlan(cairo_t* cr, const std::vector<TableOutcome>& tables, Language language) {
     const TeacherProse& p = TeacherProseFor(language);
-    const bool ja = language == Language::Japanese;
+    const char* separator = p.listSeparator;
     double y = Heading(cr, p.planTitle, "", false, language);
-    const TableOutcome& example = WorkedExample(tables);
-    const std::string shown = SizeName(example.width, example.height);
-    const std::pair<const char*, std::span<const PlanStep>> lessons[] = {
-        {p.lesson1, p.lesson1Steps}, {p.lesson2, p.lesson2Steps}};
-    for (const auto& [title, steps] : lessons) {
-        y = Paragraph(cr, title, y, 12, true);
-        for (const PlanStep& step : steps) {
-            const std::string what = Format(step.what, {shown});
-            cairo_set_source_rgb(cr, 0, 0, 0);
-            DrawText(cr, Format(p.minutes, {std::to_string(step.minutes)}), kMargin, y,
-                     kTeacherSize, Align::Left, 0, true);
-            y += DrawText(cr, ja ? Clauses(what) : what, kMargin + 16 * kMm, y, kTeacherSize,
-                          Align::Left, kPageWidth - 2 * kMargin - 16 * kMm) +
-                 1.5 * kMm;
+    const TableOutcome example = WorkedExample(tables);
+    std::vector<TableOutcome> checked, beyond;
+    for (const TableOutcome& t : tables) (OnTheProgram(t) ? checked : beyond).push_back(t);
+    // Each step names what the pack gives it: its example, the tables drawn
+    // and checked in the first lesson, those only the rule can answer.
+    auto activity = [&](const PlanStep& step) {
+        switch (step.fill) {
+            case PlanFill::Example:
+                return Format(step.activity, {SizeName(example.width, example.height)});
+            case PlanFill::Drawn:
+            case PlanFill::Checked:
+                return Format(step.activity, {SizeList(checked, separator, language)});
+            case PlanFill::Beyond:
+                return Format(step.activity,
+                              {beyond.empty() ? std::string(p.noneBeyond)
+                                              : SizeList(beyond, separator, language)});
+            default:
+                return std::string(step.activity);
         }
-        y += 3 * kMm;
+    };
+    y = Paragraph(cr, p.unitGoalHeading, y, 12, true);
+    y = Paragraph(cr, p.unitGoal, y);
+    const std::tuple<const char*, const char*, std::span<const PlanStep>> lessons[] = {
+        {p.lesson1, p.aim1, p.lesson1Steps}, {p.lesson2, p.aim2, p.lesson2Steps}};
+    for (const auto& [title, aim, steps] : lessons) {
+        y = Paragraph(cr, title, y + 2 * kMm, 12, true);
+        y = Paragraph(cr, std::string(p.aimHeading) + ": " + aim, y, kTeacherSize, true);
+        y = StepTable(cr, steps, y, activity, p, language);
     }
+}
+
+void PlanPreparation(cairo_t* cr, Language language) {
+    const TeacherProse& p = TeacherProseFor(language);
+    double y = Heading(cr, p.preparationTitle, "", false, language);
     y = Paragraph(cr, p.whereHeading, y, 12, true);
     y = Paragraph(cr, p.where, y);
     y = Paragraph(cr, p.groupsHeading, y + 1 * kMm, 12, true);
@@ -135,6 +224,7 @@ void Notes(cairo_t* cr, const QuestionTables& questions, Language language) {
     if (questions.sameShape)
         for (const auto& size : questions.shapes)
             y = Paragraph(cr, Figures(ByTheRule(size.first, size.second), language), y);
+    y = Paragraph(cr, p.recordAnswer, y + 1 * kMm);
     y = Paragraph(cr, p.tooLargeAnswer, y + 1 * kMm);
     for (const auto& size : questions.tooLarge)
         y = Paragraph(cr, Figures(ByTheRule(size.first, size.second), language), y);

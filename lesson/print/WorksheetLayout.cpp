@@ -83,6 +83,10 @@ std::vector<PlacedTable> LayOutWorksheets(const std::vector<TableOutcome>& table
         // A new page; below the words of the first one if the table fits there.
         const int number = static_cast<int>(pages.size());
         auto places = place({i}, number, own);
+        // Under the words, smaller squares before a page of words alone.
+        for (int mm = static_cast<int>(std::lround(own / kMm)) - 1;
+             places.empty() && number == 0 && mm >= kSmallestShared; --mm)
+            places = place({i}, 0, mm * kMm);
         if (places.empty() && number == 0) {
             pages.push_back({});  // the words' page stays without tables
             places = place({i}, 1, own);

@@ -30,7 +30,7 @@ struct BlockSizes {
 };
 inline BlockSizes BlockFor(Language language) {
     return language == Language::Japanese ? BlockSizes{28 * kMm, 24 * kMm}
-                                          : BlockSizes{36 * kMm, 40 * kMm};
+                                          : BlockSizes{20 * kMm, 28 * kMm};
 }
 inline constexpr double kBoxHeight = 10 * kMm, kBoxGap = 2 * kMm;
 inline constexpr double kRowPitch = 11 * kMm;

@@ -25,7 +25,7 @@ done
 
 "$table" --pdf "$scratch/pack.pdf" --pupil-pdf "$scratch/pupils.pdf" --size 3x2 --size 12x8 || fail "--pdf failed"
 pdfinfo "$scratch/pupils.pdf" | grep -q "Pages: *4" || fail "the pupils' pack of 3x2 and 12x8: one worksheet, the record, the map, the questions"
-pdfinfo "$scratch/pack.pdf" | grep -q "Pages: *11" || fail "the teacher's pack of 3x2 and 12x8: the pupils' four, the lesson plan, one answer page, the map, two of results, the notes, going further"
+pdfinfo "$scratch/pack.pdf" | grep -q "Pages: *12" || fail "the teacher's pack of 3x2 and 12x8: the lesson plan's two, the pupils' four, one answer page, the map, two of results, the notes, going further"
 pdffonts "$scratch/pack.pdf" | grep -q "IPAex" || fail "the Japanese font is embedded"
 for column in width height steps corner top left beeps squares gcd lcm bounces; do
   "$table" --help --lang en | grep -qE "^ +([a-z]+, )*$column[ ,]" || fail "--help --lang en explains the CSV column $column"

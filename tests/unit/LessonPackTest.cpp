@@ -117,16 +117,16 @@ TEST_F(LessonPack, PagesAreNumberedAndTheTeachersAreMarked) {
     const int pupilPages = Pages(pupils), teacherPages = Pages(teacher);
     const int worksheetPages = WorksheetPages(tables);
     EXPECT_EQ(pupilPages, worksheetPages + 3) << "worksheets, the record, the map, the questions";
-    EXPECT_EQ(teacherPages, pupilPages + 1 + worksheetPages + 5)
-        << "and the lesson plan, the answers, the filled map, two pages of results, the notes, "
-           "going further";
+    EXPECT_EQ(teacherPages, 2 + pupilPages + worksheetPages + 5)
+        << "the lesson plan's two pages first, then the pupils' pages, the answers, the filled "
+           "map, two pages of results, the notes, going further";
     for (auto [file, pages] : {std::pair{pupils, pupilPages}, {teacher, teacherPages}})
         for (int page = 1; page <= pages; ++page) {
             const std::string text = PageText(file, page);
             EXPECT_NE(text.find(std::to_string(page) + " / " + std::to_string(pages)),
                       std::string::npos)
                 << file << " page " << page;
-            const bool teachers = file == teacher && page > pupilPages;
+            const bool teachers = file == teacher && (page <= 2 || page > 2 + pupilPages);
             EXPECT_EQ(text.find("教師用") != std::string::npos, teachers)
                 << file << " page " << page;
         }
@@ -136,8 +136,8 @@ TEST_F(LessonPack, ThePupilsPackGivesNoAnswerAway) {
     const auto tables = Tables({{3, 2}, {5, 3}, {12, 8}});
     const std::string file = Write(Pack::Pupils, tables, Language::Japanese, "pupils-3.pdf");
     const std::string text = Shell("pdftotext -raw '" + file + "' -");
-    // Corner names stand only in the worked example, the smallest table (3 × 2,
-    // 左上), and the map's legend of all four.
+    // Corner names stand only in the worked example (2 × 3, none of the pack's
+    // tables: 右下), and the map's legend of all four.
     auto count = [&](const std::string& word) {
         int n = 0;
         for (std::size_t at = text.find(word); at != std::string::npos;
@@ -146,8 +146,8 @@ TEST_F(LessonPack, ThePupilsPackGivesNoAnswerAway) {
         return n;
     };
     EXPECT_EQ(count("右上"), 1);
-    EXPECT_EQ(count("左上"), 2);
-    EXPECT_EQ(count("右下"), 1);
+    EXPECT_EQ(count("左上"), 1);
+    EXPECT_EQ(count("右下"), 2);
     EXPECT_EQ(count("左下"), 2) << "the words of the lesson: the ball leaves the 左下 corner";
     EXPECT_EQ(count("教師用"), 0);
     for (const char* words : {"予想", "結果", "記録表", "きまりを見つけよう", "考えよう",
@@ -198,9 +198,9 @@ TEST_F(LessonPack, NoInkWithin10MillimetresOfTheEdge) {
 TEST_F(LessonPack, TheFilledMapReadsInGrey) {
     const auto tables = Tables({{3, 2}});
     const std::string file = Write(Pack::Teacher, tables, Language::Japanese, "map.pdf");
-    // After the pupils' pages, the lesson plan, one page of answers, then the map.
+    // After the lesson plan's two pages, the pupils' pages and one page of answers, the map.
     const int mapPage =
-        Pages(Write(Pack::Pupils, tables, Language::Japanese, "map-pupils.pdf")) + 3;
+        2 + Pages(Write(Pack::Pupils, tables, Language::Japanese, "map-pupils.pdf")) + 2;
     ASSERT_NE(PageText(file, mapPage).find("答え: 着いた角の地図"), std::string::npos);
     constexpr int dpi = 150;
     const Image image = Render(file, mapPage, dpi, true);
@@ -260,6 +260,8 @@ TEST_F(LessonPack, ThePupilsPagesUseKanjiOfTheFifthGradeAtMost) {
         {"自", 2}, {"行", 2}, {"角", 2}, {"記", 2}, {"通", 2}, {"道", 2}, {"予", 3}, {"号", 3},
         {"向", 3}, {"想", 3}, {"横", 3}, {"決", 3}, {"着", 3}, {"表", 3}, {"調", 3}, {"返", 3},
         {"進", 3}, {"例", 4}, {"印", 4}, {"束", 4}, {"果", 4}, {"約", 4}, {"結", 4}, {"録", 4},
+        {"年", 1}, {"出", 1}, {"小", 1}, {"公", 2}, {"半", 2}, {"番", 2}, {"答", 2}, {"組", 2},
+        {"使", 3}, {"倍", 3}, {"最", 4},
     };
     const std::string text = Shell(
         "pdftotext '" +
@@ -380,7 +382,9 @@ TEST_F(LessonPack, TheAnswersAreInTheResultBoxes) {
     const std::string pupils = Write(Pack::Pupils, tables, Language::Japanese, "boxes-p.pdf");
     const std::string file = Write(Pack::Teacher, tables, Language::Japanese, "boxes.pdf");
     std::string answers;
-    for (int page = Pages(pupils) + 2; page <= Pages(pupils) + 1 + WorksheetPages(tables); ++page)
+    // After the plan's two pages and the pupils' pages.
+    const int first = 2 + Pages(pupils) + 1;
+    for (int page = first; page < first + WorksheetPages(tables); ++page)
         answers += PageText(file, page);
     struct Counts {
         const char *table, *corner, *bounces, *squares;
@@ -417,7 +421,8 @@ double DistanceToSegment(double px, double py, double ax, double ay, double bx, 
 TEST_F(LessonPack, TheAnswerPathCrossesItsSquaresAndNothingElse) {
     const auto tables = Tables({{3, 2}, {6, 4}});
     const std::string file = Write(Pack::Teacher, tables, Language::Japanese, "e.pdf");
-    const int answerPage = Pages(Write(Pack::Pupils, tables, Language::Japanese, "e-p.pdf")) + 2;
+    const int answerPage =
+        2 + Pages(Write(Pack::Pupils, tables, Language::Japanese, "e-p.pdf")) + 1;
     constexpr int dpi = 144;
     const Image page = Render(file, answerPage, dpi, false);
     ASSERT_GT(page.width, 0) << "pdftoppm rendered nothing";
@@ -427,12 +432,14 @@ TEST_F(LessonPack, TheAnswerPathCrossesItsSquaresAndNothingElse) {
     const double path[][2] = {{0, 0}, {2, 2}, {3, 1}, {2, 0}, {0, 2}};
     auto x = [&](double squares) { return left + squares * cell; };
     auto y = [&](double squares) { return bottom - squares * cell; };
-    // Along the path, red all the way to the ring that marks the corner it reaches.
+    // Along the path, red all the way to the ring that marks the corner it
+    // reaches, from where the start arrow drawn over it ends.
     for (int k = 0; k + 1 < 5; ++k)
         for (double t = 0.05; t < 1; t += 0.05) {
             const double sx = path[k][0] + t * (path[k + 1][0] - path[k][0]);
             const double sy = path[k][1] + t * (path[k + 1][1] - path[k][1]);
             if (std::hypot(sx - path[4][0], sy - path[4][1]) < 0.35) continue;
+            if (std::hypot(sx, sy) < 0.7) continue;
             EXPECT_TRUE(page.Red(static_cast<int>(x(sx)), static_cast<int>(y(sy))))
                 << "segment " << k << " at " << t;
         }
@@ -541,6 +548,9 @@ TEST_F(LessonPack, TheQuestionsNameTheTeachersTablesOnly) {
         for (auto [w, h] : c.chosen) tables.push_back(lesson::Describe(lesson::PathOf(w, h)));
         std::set<std::pair<long, long>> drawn(c.chosen.begin(), c.chosen.end());
         drawn.insert(c.alsoDrawn.begin(), c.alsoDrawn.end());
+        // And the worked example of page 1, none of the pack's.
+        const TableOutcome example = lesson::WorkedExample(lesson::WithSameShapePair(tables));
+        drawn.insert({example.width, example.height});
         long largest = 0;
         for (auto [w, h] : drawn) largest = std::max({largest, w, h});
         const std::string file = Write(Pack::Pupils, tables, Language::Japanese, "chosen.pdf");
@@ -552,7 +562,7 @@ TEST_F(LessonPack, TheQuestionsNameTheTeachersTablesOnly) {
                 << w << " × " << h << " is neither in the pack nor larger than any drawn";
         for (auto [w, h] : drawn) EXPECT_TRUE(named.count({w, h})) << w << " × " << h << " drawn";
         const std::string compare = lesson::SizeName(c.shapes[0].first, c.shapes[0].second) +
-                                    " の台と" +
+                                    " の台と " +
                                     lesson::SizeName(c.shapes[1].first, c.shapes[1].second);
         EXPECT_NE(text.find(compare), std::string::npos) << compare;
         // The teacher's answers follow the same choice.
@@ -584,9 +594,12 @@ TEST_F(LessonPack, TheRecordHoldsEveryTable) {
                 rows += w.xMax < 33 * lesson::kPointsPerMillimetre &&
                         w.yMin > 45 * lesson::kPointsPerMillimetre && IsNumber(w.text);
         }
-        // With the table added where the pack has no two of one shape.
-        const std::size_t expected = lesson::WithSameShapePair(tables).size();
-        EXPECT_GE(expected, static_cast<std::size_t>(count));
+        // With the table added where the pack has no two of one shape, less the
+        // worked example where it is one of the pack's.
+        const auto paired = lesson::WithSameShapePair(tables);
+        const std::size_t expected =
+            lesson::Exercises(paired, lesson::WorkedExample(paired)).size();
+        EXPECT_GE(expected + 1, static_cast<std::size_t>(count));
         EXPECT_EQ(rows, static_cast<int>(expected))
             << count << " tables, " << recordPages << " record pages";
         EXPECT_EQ(recordPages, lesson::pages::RecordPageCount(expected));
@@ -610,7 +623,8 @@ TEST_F(LessonPack, TypeIsLargeEnoughToRead) {
                 "予想",         "結果",         "横",     "たて",      "予想した角", "着いた角",
                 "はね返り回数", "通ったます目", "台",     "わけ",      "prediction", "result",
                 "width",        "height",       "corner", "predicted", "reached",    "bounces",
-                "squares",      "crossed",      "table",  "why",       "/"};
+                "squares",      "crossed",      "table",  "why",       "/",          "最大公約数",
+                "最小公倍数",   "gcd",          "lcm"};
             double smallest = 1e9, largest = 0;
             std::string smallestWord;
             int small = 0;

@@ -78,9 +78,11 @@ TEST(PdfStructure, EachPackHasItsOwnTitleItsLanguageAnOutlineAndTags) {
     };
     const std::vector<std::string> pupilsJa{"ワークシート", "記録表", "きまりを見つけよう",
                                             "考えよう"};
-    std::vector<std::string> teacherJa = pupilsJa;
-    for (const char* s : {"授業の流れ (45 分 × 2 回)", "答え", "答え: 着いた角の地図", "結果の表",
-                          "先生用メモ: きまりとそのわけ", "発展"})
+    // The plan first, then the pupils' pages, then the answers and the notes.
+    std::vector<std::string> teacherJa{"指導案 (45 分 × 2 時間)", "授業の準備"};
+    teacherJa.insert(teacherJa.end(), pupilsJa.begin(), pupilsJa.end());
+    for (const char* s :
+         {"答え", "答え: 着いた角の地図", "結果の表", "先生用メモ: きまりとそのわけ", "発展"})
         teacherJa.push_back(s);
     const Case cases[] = {
         {"pupils-ja.pdf", Pack::Pupils, lesson::DefaultWorksheetTables(), Language::Japanese, "ja",
@@ -101,7 +103,8 @@ TEST(PdfStructure, EachPackHasItsOwnTitleItsLanguageAnOutlineAndTags) {
         ASSERT_EQ(lesson::WriteLessonPack(file, c.pack, c.tables, every, c.language), "");
         const Written w = Read(file);
         EXPECT_TRUE(titles.insert(w.title).second) << c.name << ": the title " << w.title;
-        const std::size_t shown = lesson::WithSameShapePair(c.tables).size();
+        const auto paired = lesson::WithSameShapePair(c.tables);
+        const std::size_t shown = lesson::Exercises(paired, lesson::WorkedExample(paired)).size();
         EXPECT_NE(w.title.find(std::to_string(shown)), std::string::npos)
             << c.name << ": the title " << w.title << " names its tables";
         EXPECT_EQ(w.language, c.lang) << c.name;
@@ -109,12 +112,20 @@ TEST(PdfStructure, EachPackHasItsOwnTitleItsLanguageAnOutlineAndTags) {
         if (!c.outline.empty()) {
             EXPECT_EQ(w.outline, c.outline) << c.name;
         }
-        EXPECT_EQ(w.outline.size(), c.pack == Pack::Teacher ? 10u : 4u) << c.name;
+        EXPECT_EQ(w.outline.size(), c.pack == Pack::Teacher ? 11u : 4u) << c.name;
         EXPECT_EQ(Info(file, "Tagged"), "yes") << c.name;
-        // A document of sections, each page's under its heading.
+        // A document of sections, a page each, each under its heading.
         const std::string structure = Shell("pdfinfo -struct '" + file + "' 2>&1");
-        EXPECT_EQ(structure.rfind("Document\n  Sect\n    H1", 0), 0u) << c.name << "\n"
-                                                                      << structure.substr(0, 200);
+        auto count = [&](const std::string& line) {
+            std::size_t n = 0;
+            for (std::size_t at = structure.find(line); at != std::string::npos;
+                 at = structure.find(line, at + 1))
+                ++n;
+            return n;
+        };
+        EXPECT_EQ(structure.rfind("Document\n  Sect\n", 0), 0u) << c.name;
+        EXPECT_EQ(count("\n  Sect\n"), static_cast<std::size_t>(std::stoi(Info(file, "Pages"))));
+        EXPECT_EQ(count("\n    H1"), count("\n  Sect\n")) << c.name;
         EXPECT_EQ(structure.find("Syntax Warning"), std::string::npos) << c.name;
     }
 }

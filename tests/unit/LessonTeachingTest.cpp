@@ -1,0 +1,202 @@
+// What a pack teaches, over a table of packs (the default, all 81 tables,
+// and a class's own with 1 × 1, squares and sides above 9): the
+// mathematics' words and columns, a worked example that bounces and is no
+// exercise, a same-shape pair that is not square, no result box where the
+// program cannot check, a table on page 1, the plan first with lessons of
+// 45 minutes, and an answer path that stays apart from its end ring in grey.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "lesson/model/LessonTables.h"
+#include "lesson/model/TablePath.h"
+#include "lesson/print/LessonPack.h"
+#include "lesson/print/Pages.h"
+
+namespace {
+
+using lesson::Language;
+using lesson::Pack;
+using lesson::TableOutcome;
+
+std::string Shell(const std::string& command) {
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            output.append(buffer, n);
+        pclose(pipe);
+    }
+    return output;
+}
+
+std::string PageText(const std::string& file, int page) {
+    const std::string n = std::to_string(page);
+    return Shell("pdftotext -raw -f " + n + " -l " + n + " '" + file + "' -");
+}
+
+int Count(const std::string& text, const std::string& word) {
+    int n = 0;
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+        ++n;
+    return n;
+}
+
+std::vector<TableOutcome> Tables(const std::vector<std::pair<int, int>>& sizes) {
+    std::vector<TableOutcome> tables;
+    for (auto [w, h] : sizes) tables.push_back(lesson::Describe(lesson::PathOf(w, h)));
+    return tables;
+}
+
+bool OnTheProgram(const TableOutcome& t) {
+    return t.width <= 9 && t.height <= 9;
+}
+
+// One grey pixel's value (0 black, 255 white) of a page rendered at dpi.
+struct Grey {
+    int width = 0, height = 0;
+    std::vector<unsigned char> data;
+    int At(double x, double y) const {
+        const int px = static_cast<int>(x), py = static_cast<int>(y);
+        int darkest = 255;  // of the 3 × 3 around it: a line's core
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                darkest = std::min<int>(darkest,
+                                        data[static_cast<std::size_t>(py + dy) * width + px + dx]);
+        return darkest;
+    }
+};
+Grey Render(const std::string& file, int page, int dpi) {
+    const std::string stem = file + "-grey-" + std::to_string(page);
+    Shell("pdftoppm -gray -r " + std::to_string(dpi) + " -f " + std::to_string(page) + " -l " +
+          std::to_string(page) + " -singlefile '" + file + "' '" + stem + "'");
+    Grey g;
+    std::ifstream in(stem + ".pgm", std::ios::binary);
+    std::string magic;
+    int maximum = 0;
+    in >> magic >> g.width >> g.height >> maximum;
+    in.get();
+    g.data.resize(static_cast<std::size_t>(g.width) * g.height);
+    in.read(reinterpret_cast<char*>(g.data.data()), static_cast<std::streamsize>(g.data.size()));
+    return g;
+}
+
+TEST(LessonTeaching, EachPackTeachesTheMathematics) {
+    std::vector<std::pair<int, int>> all;
+    for (int w = 1; w <= 9; ++w)
+        for (int h = 1; h <= 9; ++h) all.push_back({w, h});
+    struct Case {
+        const char* name;
+        std::vector<TableOutcome> tables;
+    };
+    const Case cases[] = {
+        {"default", lesson::DefaultWorksheetTables()},
+        {"all 81", Tables(all)},
+        {"a class's own", Tables({{1, 1}, {4, 4}, {2, 9}, {12, 18}, {20, 13}, {17, 17}, {16, 10}})},
+    };
+    const std::vector<TableOutcome> every = lesson::AllSimulatedTables();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string dir = ::testing::TempDir();
+        const std::string pupils = dir + "teach-pupils.pdf", teacher = dir + "teach-teacher.pdf";
+        ASSERT_EQ(
+            lesson::WriteLessonPack(pupils, Pack::Pupils, c.tables, every, Language::Japanese), "");
+        ASSERT_EQ(
+            lesson::WriteLessonPack(teacher, Pack::Teacher, c.tables, every, Language::Japanese),
+            "");
+        const std::string pupilText = Shell("pdftotext -raw '" + pupils + "' -");
+
+        // The pack as it was built: the example, the exercises, the questions.
+        const auto paired = lesson::WithSameShapePair(c.tables);
+        const TableOutcome example = lesson::WorkedExample(paired);
+        const auto exercises = lesson::Exercises(paired, example);
+        const auto places = lesson::pages::LayOutWorksheets(exercises);
+        int worksheetPages = 0;
+        for (const auto& p : places) worksheetPages = std::max(worksheetPages, p.page + 1);
+
+        // The mathematics by its names, in the record's heads and the questions.
+        EXPECT_GE(Count(pupilText, "最大公約数"), 2);
+        EXPECT_GE(Count(pupilText, "最小公倍数"), 2);
+        EXPECT_NE(pupilText.find("通ったます目と、横とたての最小公倍数"), std::string::npos);
+
+        // The example bounces, and its answers stand above no empty boxes of its own.
+        EXPECT_GE(example.bounces.size(), 2u);
+        EXPECT_TRUE(OnTheProgram(example));
+        for (const TableOutcome& t : exercises)
+            EXPECT_FALSE(t.width == example.width && t.height == example.height);
+        std::string worksheets;
+        for (int page = 1; page <= worksheetPages; ++page) worksheets += PageText(pupils, page);
+        EXPECT_EQ(Count(worksheets, lesson::SizeName(example.width, example.height)),
+                  3)  // over its picture, in the notation beside it, and in its sentence
+            << worksheets.substr(0, 600);
+
+        // The same-shape pair: two tables, not squares.
+        const lesson::QuestionTables q = lesson::ChooseQuestionTables(exercises);
+        ASSERT_TRUE(q.sameShape);
+        for (const auto& shape : q.shapes) EXPECT_NE(shape.first, shape.second);
+
+        // A result box only where the program can check; the rule elsewhere.
+        int checkable = 0, beyond = 0;
+        for (const TableOutcome& t : exercises) (OnTheProgram(t) ? checkable : beyond)++;
+        // (and once a page in the hint under its title)
+        EXPECT_EQ(Count(worksheets, "結果"), checkable + worksheetPages);
+        EXPECT_EQ(Count(worksheets, "調べられない"), beyond);
+
+        // Page 1 holds a table under the words.
+        EXPECT_TRUE(
+            std::any_of(places.begin(), places.end(), [](const auto& p) { return p.page == 0; }));
+
+        // The plan comes first, each lesson's minutes 45.
+        const std::string plan = PageText(teacher, 1);
+        ASSERT_NE(plan.find("指導案"), std::string::npos) << plan.substr(0, 200);
+        const std::size_t second = plan.find("2 時間目");
+        ASSERT_NE(second, std::string::npos);
+        for (const std::string& lesson : {plan.substr(0, second), plan.substr(second)}) {
+            int minutes = 0;
+            const std::regex step("(\\d+) 分");
+            for (std::sregex_iterator it(lesson.begin(), lesson.end(), step), end; it != end; ++it)
+                if ((*it)[1] != "45") minutes += std::stoi((*it)[1]);
+            EXPECT_EQ(minutes, 45) << lesson;
+        }
+        EXPECT_NE(plan.find("めあて"), std::string::npos);
+        for (const char* stage : {"導入", "展開", "まとめ"})
+            EXPECT_NE(plan.find(stage), std::string::npos);
+    }
+}
+
+// On the first answer page, in grey: the path mid grey, the ring that marks
+// its corner near black, the start arrow black over the path.
+TEST(LessonTeaching, ThePathTheRingAndTheArrowDifferInGrey) {
+    const auto tables = Tables({{3, 2}, {6, 4}});
+    const std::string dir = ::testing::TempDir();
+    const std::string pupils = dir + "grey-p.pdf", teacher = dir + "grey-t.pdf";
+    const std::vector<TableOutcome> every = lesson::AllSimulatedTables();
+    ASSERT_EQ(lesson::WriteLessonPack(pupils, Pack::Pupils, tables, every, Language::Japanese), "");
+    ASSERT_EQ(lesson::WriteLessonPack(teacher, Pack::Teacher, tables, every, Language::Japanese),
+              "");
+    const int pupilPages = std::stoi(Shell("pdfinfo '" + pupils + "' | sed -n 's/^Pages: *//p'"));
+    constexpr int dpi = 200;
+    const Grey page = Render(teacher, 2 + pupilPages + 1, dpi);
+    ASSERT_GT(page.width, 0);
+    const auto place =
+        lesson::pages::LayOutWorksheets(tables)[0];  // 3 × 2: to (2, 2), then top left
+    const double scale = dpi / 72.0, cell = place.cell * scale;
+    const double left = place.left * scale, bottom = (place.top + 2 * place.cell) * scale;
+    // Halfway along the second stretch, (2, 2) to (3, 1): the path alone.
+    const int path = page.At(left + 2.5 * cell, bottom - 1.5 * cell);
+    // The ring around the top-left corner, on its outer side: the ring alone.
+    const double r = place.cell * 0.3 * scale;
+    const int ring = page.At(left - r / std::sqrt(2.0), bottom - 2 * cell - r / std::sqrt(2.0));
+    // The arrow's shaft from the start corner, over the path's first stretch.
+    const int arrow = page.At(left + 0.3 * cell, bottom - 0.3 * cell);
+    EXPECT_LT(path, 150) << "the path is drawn";
+    EXPECT_GE(path - ring, 40) << "path " << path << ", ring " << ring;
+    EXPECT_GE(path - arrow, 40) << "path " << path << ", arrow " << arrow;
+}
+
+}  // namespace
