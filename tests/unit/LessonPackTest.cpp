@@ -17,6 +17,7 @@
 #include <sstream>
 #include <vector>
 
+#include "ShellOutput.h"
 #include "lesson/print/Drawing.h"
 #include "lesson/print/LessonPack.h"
 #include "lesson/print/Pages.h"
@@ -27,16 +28,7 @@ using lesson::Language;
 using lesson::Pack;
 using lesson::TableOutcome;
 
-std::string Shell(const std::string& command) {
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-            output.append(buffer, n);
-        pclose(pipe);
-    }
-    return output;
-}
+using testing_support::Shell;
 
 int WorksheetPages(const std::vector<TableOutcome>& tables) {
     int pages = 0;

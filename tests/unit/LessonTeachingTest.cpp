@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ShellOutput.h"
 #include "lesson/model/LessonTables.h"
 #include "lesson/model/TablePath.h"
 #include "lesson/print/LessonPack.h"
@@ -24,16 +25,7 @@ using lesson::Language;
 using lesson::Pack;
 using lesson::TableOutcome;
 
-std::string Shell(const std::string& command) {
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-            output.append(buffer, n);
-        pclose(pipe);
-    }
-    return output;
-}
+using testing_support::Shell;
 
 std::string PageText(const std::string& file, int page) {
     const std::string n = std::to_string(page);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ShellOutput.h"
 #include "lesson/model/LessonTables.h"
 #include "lesson/model/TablePath.h"
 #include "lesson/print/LessonPack.h"
@@ -22,16 +23,7 @@ using lesson::Language;
 using lesson::Pack;
 using lesson::TableOutcome;
 
-std::string Shell(const std::string& command) {
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-            output.append(buffer, n);
-        pclose(pipe);
-    }
-    return output;
-}
+using testing_support::Shell;
 
 // The value of a line "Name:   value" of pdfinfo.
 std::string Info(const std::string& file, const std::string& name, const char* option = "") {
