@@ -154,7 +154,8 @@ bool SimulationNarrator::Update(const console::Console& console) {
     said_ += limit;
     if (!said_.empty() && said_.back() == '\n') said_.pop_back();
     last_ = now;
-    std::string description = Describe(now);
+    // Halfway through a start screen's drawing, the last description stands.
+    std::string description = now.phase == Phase::Starting ? description_ : Describe(now);
     const bool describedAnew = description != description_;
     description_ = std::move(description);
     return !said_.empty() || describedAnew;

@@ -6,10 +6,10 @@
 // 45 minutes, and an answer path that stays apart from its end ring in grey.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -149,10 +149,17 @@ TEST(LessonTeaching, EachPackTeachesTheMathematics) {
         const std::size_t second = plan.find("2 時間目");
         ASSERT_NE(second, std::string::npos);
         for (const std::string& lesson : {plan.substr(0, second), plan.substr(second)}) {
+            // Each step's "N 分", not the title's "45 分".
             int minutes = 0;
-            const std::regex step("(\\d+) 分");
-            for (std::sregex_iterator it(lesson.begin(), lesson.end(), step), end; it != end; ++it)
-                if ((*it)[1] != "45") minutes += std::stoi((*it)[1]);
+            for (std::size_t at = lesson.find(" 分"); at != std::string::npos;
+                 at = lesson.find(" 分", at + 1)) {
+                std::size_t begin = at;
+                while (begin > 0 && std::isdigit(static_cast<unsigned char>(lesson[begin - 1])))
+                    --begin;
+                if (begin == at) continue;
+                const int n = std::stoi(lesson.substr(begin, at - begin));
+                if (n != 45) minutes += n;
+            }
             EXPECT_EQ(minutes, 45) << lesson;
         }
         EXPECT_NE(plan.find("めあて"), std::string::npos);
