@@ -40,6 +40,7 @@ struct TeacherProse {
     Text groupsHeading;
     Text group;          // {} its number
     Text listSeparator;  // between the sizes of a group
+    Text sharedOut;      // {} many tables (TableCount), shared out among the groups
 
     // The notes.
     Text figures;  // {} size, g, a, b, corner, bounces, squares

@@ -94,10 +94,12 @@ void Results(cairo_t* cr, const std::vector<TableOutcome>& rows, int page, Langu
 
 namespace {
 
-// The sizes, joined, as one list; past eight, their number.
-std::string SizeList(const std::vector<TableOutcome>& tables, const char* separator,
+// The sizes, joined, as one list; past eight, their number, shared out among
+// the groups, as no pair works through more in a lesson.
+std::string SizeList(const std::vector<TableOutcome>& tables, const TeacherProse& p,
                      Language language) {
-    if (tables.size() > 8) return TableCount(tables.size(), language);
+    const char* separator = p.listSeparator;
+    if (tables.size() > 8) return Format(p.sharedOut, {TableCount(tables.size(), language)});
     std::string list;
     for (const TableOutcome& t : tables)
         list += (list.empty() ? "" : separator) + SizeName(t.width, t.height);
@@ -159,7 +161,6 @@ double StepTable(cairo_t* cr, std::span<const PlanStep> steps, double y,
 
 void LessonPlan(cairo_t* cr, const std::vector<TableOutcome>& tables, Language language) {
     const TeacherProse& p = TeacherProseFor(language);
-    const char* separator = p.listSeparator;
     double y = Heading(cr, p.planTitle, "", false, language);
     const TableOutcome example = WorkedExample(tables);
     std::vector<TableOutcome> checked, beyond;
@@ -172,11 +173,10 @@ void LessonPlan(cairo_t* cr, const std::vector<TableOutcome>& tables, Language l
                 return Format(step.activity, {SizeName(example.width, example.height)});
             case PlanFill::Drawn:
             case PlanFill::Checked:
-                return Format(step.activity, {SizeList(checked, separator, language)});
+                return Format(step.activity, {SizeList(checked, p, language)});
             case PlanFill::Beyond:
-                return Format(step.activity,
-                              {beyond.empty() ? std::string(p.noneBeyond)
-                                              : SizeList(beyond, separator, language)});
+                return Format(step.activity, {beyond.empty() ? std::string(p.noneBeyond)
+                                                             : SizeList(beyond, p, language)});
             default:
                 return std::string(step.activity);
         }
