@@ -119,6 +119,12 @@ std::string SimulationNarrator::Describe(const Reading& now) const {
 
 bool SimulationNarrator::Update(const console::Console& console) {
     const bool changed = words_.Update(console);
+    // Most presents change no word and follow no key: nothing to read again.
+    if (!changed && console.KeysRead() == keysSeen_) {
+        said_.clear();
+        return false;
+    }
+    keysSeen_ = console.KeysRead();
     const Reading now = Read();
     said_.clear();
     // The size is read whole, never halfway through a redraw.

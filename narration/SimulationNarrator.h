@@ -44,8 +44,10 @@ class SimulationNarrator : public console::Narrator {
     console::ScreenWords words_;
     Reading last_;
     int runWidth_ = 1, runHeight_ = 1;  // the table as last read whole
-    std::uint64_t beepsBeforeRun_ = 0, keysRead_ = 0;
-    std::string outcome_;  // of the last run that reached its corner
+    std::uint64_t beepsBeforeRun_ = 0;
+    std::uint64_t keysRead_ = 0;  // as of the last whole reading of the size
+    std::uint64_t keysSeen_ = 0;  // as of the last update
+    std::string outcome_;         // of the last run that reached its corner
     std::string said_, description_;
 };
 
