@@ -7,6 +7,7 @@
 #include "lesson/model/Language.h"
 #include "lesson/model/OutcomeSentence.h"
 #include "lesson/model/TablePath.h"
+#include "simulation/Texts.h"
 
 namespace narration {
 namespace {
@@ -105,7 +106,6 @@ std::string SimulationNarrator::LimitMet(const std::string& key) const {
 }
 
 std::string SimulationNarrator::Describe(const Reading& now) const {
-    if (now.phase == Phase::Starting) return "";
     const char* doing =
         now.phase == Phase::Sizing ? "矢印キーで大きさを変えて、リターンキーで玉を動かします。"
         : now.phase == Phase::Running ? "玉が動いています。"
@@ -139,7 +139,7 @@ bool SimulationNarrator::Update(const console::Console& console) {
     }
     // A run that reached its corner has beeped at each of its bounces and once there.
     std::string outcome;
-    if (now.ended && !last_.ended && now.started) {
+    if (now.ended && !endedBefore_ && now.started) {
         const lesson::TablePath path = lesson::ModelPath(runWidth_, runHeight_);
         if (console.Beeps() - beepsBeforeRun_ >= static_cast<std::uint64_t>(path.beeps) + 1) {
             outcome = lesson::OutcomeSentence(lesson::Describe(path), lesson::Language::Japanese);
@@ -159,7 +159,7 @@ bool SimulationNarrator::Update(const console::Console& console) {
     if (!outcome.empty()) said_ += outcome + "\n";
     said_ += limit;
     if (!said_.empty() && said_.back() == '\n') said_.pop_back();
-    last_ = now;
+    endedBefore_ = now.ended;
     // Halfway through a start screen's drawing, the last description stands.
     std::string description = now.phase == Phase::Starting ? description_ : Describe(now);
     const bool describedAnew = description != description_;

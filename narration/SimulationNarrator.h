@@ -12,7 +12,6 @@
 
 #include "console/Narrator.h"
 #include "console/ScreenWords.h"
-#include "simulation/Texts.h"
 
 namespace narration {
 
@@ -23,6 +22,7 @@ class SimulationNarrator : public console::Narrator {
     const std::string& Said() const override { return said_; }
     const std::string& Description() const override { return description_; }
 
+  private:
     enum class Phase { Starting, Sizing, Running, Prompt };
     // What the screen shows, as last read.
     struct Reading {
@@ -31,8 +31,6 @@ class SimulationNarrator : public console::Narrator {
         bool started = false, ended = false, prompt = false;
         Phase phase = Phase::Starting;
     };
-
-  private:
     struct ScreenTexts {
         std::string credit, width, height, speed, grid, trail, start, end, prompt;
     };
@@ -42,7 +40,7 @@ class SimulationNarrator : public console::Narrator {
 
     ScreenTexts texts_;  // UTF-8
     console::ScreenWords words_;
-    Reading last_;
+    bool endedBefore_ = false;          // the end time stood at the last reading
     int runWidth_ = 1, runHeight_ = 1;  // the table as last read whole
     std::uint64_t beepsBeforeRun_ = 0;
     std::uint64_t keysRead_ = 0;  // as of the last whole reading of the size

@@ -27,8 +27,7 @@ TablePath SimulatedPath(int width, int height) {
 }
 
 TablePath PathOf(int width, int height) {
-    return width <= kLargestSimulated && height <= kLargestSimulated ? SimulatedPath(width, height)
-                                                                     : ModelPath(width, height);
+    return OnTheProgram(width, height) ? SimulatedPath(width, height) : ModelPath(width, height);
 }
 
 std::vector<TableOutcome> AllSimulatedTables() {

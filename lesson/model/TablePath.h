@@ -28,6 +28,11 @@ struct TablePath {
     bool operator==(const TablePath&) const = default;
 };
 
+// Whether the program can size the table: 1 to 9 squares each way.
+inline bool OnTheProgram(int width, int height) {
+    return width <= kLargestSimulated && height <= kLargestSimulated;
+}
+
 // The real program, 1 to 9 squares each way.
 TablePath SimulatedPath(int width, int height);
 // The stepping rules alone, 1 to 20 squares each way.

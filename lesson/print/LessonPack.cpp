@@ -52,12 +52,12 @@ cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned
     return CAIRO_STATUS_SUCCESS;
 }
 
-// Ends the surface's stream into the file; false if anything of it failed.
-bool Finish(cairo_surface_t* surface, OutputFile& out) {
+// Ends the surface and its stream; false if any of it failed.
+bool Finish(cairo_surface_t* surface) {
     cairo_surface_finish(surface);
     const cairo_status_t status = cairo_surface_status(surface);
     cairo_surface_destroy(surface);
-    return status == CAIRO_STATUS_SUCCESS && out.Close();
+    return status == CAIRO_STATUS_SUCCESS;
 }
 
 std::string Failure(const OutputFile& out, Language language) {
@@ -88,7 +88,8 @@ std::string WriteLessonPack(const std::string& file, Pack pack,
                             const std::vector<TableOutcome>& everyTable, Language language) {
     const Words& w = WordsFor(language);
     const std::vector<TableOutcome> paired = WithSameShapePair(chosen);
-    const std::vector<TableOutcome> tables = Exercises(paired, WorkedExample(paired));
+    const TableOutcome example = WorkedExample(paired);
+    const std::vector<TableOutcome> tables = Exercises(paired, example);
     const QuestionTables questions = ChooseQuestionTables(tables);
     const std::vector<PlacedTable> places = LayOutWorksheets(tables, language);
     int worksheetPages = 0;
@@ -104,15 +105,16 @@ std::string WriteLessonPack(const std::string& file, Pack pack,
     };
     // The plan first: a teacher reads it before handing anything out.
     if (pack == Pack::Teacher) {
-        pages.push_back(
-            {true, [&](cairo_t* cr) { LessonPlan(cr, tables, language); }, prose.planTitle});
+        pages.push_back({true, [&](cairo_t* cr) { LessonPlan(cr, tables, example, language); },
+                         prose.planTitle});
         pages.push_back(
             {true, [&](cairo_t* cr) { PlanPreparation(cr, language); }, prose.preparationTitle});
     }
     std::size_t first = pages.size();
     for (int p = 0; p < worksheetPages; ++p)
-        pages.push_back(
-            {false, [&, p](cairo_t* cr) { Worksheet(cr, tables, places, p, false, language); }});
+        pages.push_back({false, [&, p](cairo_t* cr) {
+                             Worksheet(cr, tables, example, places, p, false, language);
+                         }});
     section(w.worksheet, first);
     first = pages.size();
     for (int p = 0; p < RecordPageCount(tables.size()); ++p)
@@ -124,8 +126,9 @@ std::string WriteLessonPack(const std::string& file, Pack pack,
     if (pack == Pack::Teacher) {
         first = pages.size();
         for (int p = 0; p < worksheetPages; ++p)
-            pages.push_back(
-                {true, [&, p](cairo_t* cr) { Worksheet(cr, tables, places, p, true, language); }});
+            pages.push_back({true, [&, p](cairo_t* cr) {
+                                 Worksheet(cr, tables, example, places, p, true, language);
+                             }});
         section(w.answers, first);
         pages.push_back(
             {true, [&](cairo_t* cr) { Map(cr, everyTable, true, language); }, w.answerMap});
@@ -161,15 +164,12 @@ std::string WriteLessonPack(const std::string& file, Pack pack,
     }
     cairo_tag_end(cr, "Document");
     cairo_destroy(cr);
-    cairo_surface_finish(surface);
-    const cairo_status_t status = cairo_surface_status(surface);
-    cairo_surface_destroy(surface);
+    const bool drewAll = Finish(surface);
     OutputFile out(file);
     if (out.Error()) return Failure(out, language);
     const std::optional<std::string> pdf =
-        status == CAIRO_STATUS_SUCCESS
-            ? WithLanguageAndTitleShown(drawn, language == Language::Japanese ? "ja" : "en")
-            : std::nullopt;
+        drewAll ? WithLanguageAndTitleShown(drawn, language == Language::Japanese ? "ja" : "en")
+                : std::nullopt;
     if (!pdf || !out.Write(pdf->data(), pdf->size()) || !out.Close() || !out.Rename())
         return Failure(out, language);
     return {};
@@ -201,7 +201,7 @@ std::string WriteAnswerPictures(const std::string& folder, const std::vector<Tab
         DrawText(cr, SizeName(t.width, t.height), margin, margin / 2, 12, Align::Left, 0, true);
         DrawTable(cr, t, margin, margin + label, cell, Picture::Answer);
         cairo_destroy(cr);
-        if (!Finish(surface, out)) return Failure(out, language);
+        if (!Finish(surface) || !out.Close()) return Failure(out, language);
     }
     for (auto& out : files)
         if (!out->Rename()) return Failure(*out, language);

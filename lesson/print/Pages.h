@@ -25,8 +25,9 @@ namespace lesson::pages {
 double Heading(cairo_t* cr, const std::string& title, const std::string& hint, bool nameField,
                Language language);
 
-// Worksheets, or with answers the same pages filled in.
-void Worksheet(cairo_t* cr, const std::vector<TableOutcome>& tables,
+// Worksheets, or with answers the same pages filled in; the first opens with
+// the words of the lesson on the worked example.
+void Worksheet(cairo_t* cr, const std::vector<TableOutcome>& tables, const TableOutcome& example,
                const std::vector<PlacedTable>& places, int page, bool answers, Language language);
 // The 9 × 9 map: blank with its legend and a box for the rule, or filled.
 void Map(cairo_t* cr, const std::vector<TableOutcome>& every, bool filled, Language language);
@@ -39,7 +40,8 @@ void Results(cairo_t* cr, const std::vector<TableOutcome>& rows, int page, Langu
 // The two lessons as a plan: the unit's goal, each lesson's aim and steps,
 // made from the pack's tables; then where the program is and which group
 // runs which tables.
-void LessonPlan(cairo_t* cr, const std::vector<TableOutcome>& tables, Language language);
+void LessonPlan(cairo_t* cr, const std::vector<TableOutcome>& tables, const TableOutcome& example,
+                Language language);
 void PlanPreparation(cairo_t* cr, Language language);
 // The record takes as many pages as its rows need, and ends with empty rows.
 int RecordPageCount(std::size_t tables);

@@ -40,7 +40,7 @@ void PredictionBoxes(cairo_t* cr, const TableOutcome& t, double left, double top
     const double prediction = left + BlockFor(language).label,
                  result = prediction + kBoxWidth + kBoxGap;
     // The program sizes 1 to 9: a larger table is answered by the rule alone.
-    const bool onTheProgram = t.width <= kLargestSimulated && t.height <= kLargestSimulated;
+    const bool onTheProgram = OnTheProgram(t.width, t.height);
     cairo_set_source_rgb(cr, 0, 0, 0);
     DrawText(cr, w.prediction, prediction + kBoxWidth / 2, top, kHeadSize, Align::Centre);
     if (onTheProgram)
@@ -122,12 +122,12 @@ double Heading(cairo_t* cr, const std::string& title, const std::string& hint, b
     return kBodyTop;
 }
 
-void Worksheet(cairo_t* cr, const std::vector<TableOutcome>& tables,
+void Worksheet(cairo_t* cr, const std::vector<TableOutcome>& tables, const TableOutcome& example,
                const std::vector<PlacedTable>& places, int page, bool answers, Language language) {
     const Words& w = WordsFor(language);
     const double top = Heading(cr, answers ? w.answers : w.worksheet,
                                answers ? w.answersHint : w.worksheetHint, !answers, language);
-    if (page == 0) Terms(cr, WorkedExample(tables), top, language);
+    if (page == 0) Terms(cr, example, top, language);
     for (std::size_t i = 0; i < tables.size(); ++i) {
         if (places[i].page != page) continue;
         const TableOutcome& t = tables[i];

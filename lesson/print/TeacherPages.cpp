@@ -4,9 +4,8 @@
 // tables' outcomes.
 #include <algorithm>
 #include <cstdio>
-#include <span>
-
 #include <functional>
+#include <span>
 #include <tuple>
 
 #include "Pages.h"
@@ -106,10 +105,6 @@ std::string SizeList(const std::vector<TableOutcome>& tables, const TeacherProse
     return list;
 }
 
-bool OnTheProgram(const TableOutcome& t) {
-    return t.width <= kLargestSimulated && t.height <= kLargestSimulated;
-}
-
 // One lesson's steps as a table: stage, minutes, what the pupils do, what
 // the teacher helps with and looks for. Returns the y below it.
 double StepTable(cairo_t* cr, std::span<const PlanStep> steps, double y,
@@ -159,12 +154,13 @@ double StepTable(cairo_t* cr, std::span<const PlanStep> steps, double y,
 
 }  // namespace
 
-void LessonPlan(cairo_t* cr, const std::vector<TableOutcome>& tables, Language language) {
+void LessonPlan(cairo_t* cr, const std::vector<TableOutcome>& tables, const TableOutcome& example,
+                Language language) {
     const TeacherProse& p = TeacherProseFor(language);
     double y = Heading(cr, p.planTitle, "", false, language);
-    const TableOutcome example = WorkedExample(tables);
     std::vector<TableOutcome> checked, beyond;
-    for (const TableOutcome& t : tables) (OnTheProgram(t) ? checked : beyond).push_back(t);
+    for (const TableOutcome& t : tables)
+        (OnTheProgram(t.width, t.height) ? checked : beyond).push_back(t);
     // Each step names what the pack gives it: its example, the tables drawn
     // and checked in the first lesson, those only the rule can answer.
     auto activity = [&](const PlanStep& step) {
