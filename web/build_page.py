@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes a page from the template index.html: its style and its script put
 in, after the constants it shares with the console. The served page links
-its manifest, icons and program; the one-file page (--one-file) carries the
+its manifest, icons and program (a script that the page's parser runs, so
+that the program starts before the browser first paints the page); the one-file page (--one-file) carries the
 program's script (its wasm inside, from the SINGLE_FILE build) and the
 favicon in it, for use from a file: a teacher downloads it and double-clicks
 it, with no server.
@@ -32,7 +33,7 @@ def build(template, style, script, constants, one_file=None):
         values["program"] = "<script>\n" + program + "\n</script>"
     else:
         values["favicon"] = "favicon.png"
-        values["program"] = ""
+        values["program"] = '<script src="tamatsuki.js"></script>'
     served = re.findall(r"\{\{#served\}\}\n(.*?)\{\{/served\}\}\n", template, re.DOTALL)
     if len(served) != 1:
         raise ValueError("the template needs one {{#served}} block")

@@ -5,12 +5,15 @@ const stage = document.getElementById('stage');
 const canvas = document.getElementById('screen');
 const keys = document.getElementById('keys');
 const toggle = document.getElementById('toggle');
-const context = canvas.getContext('2d');
+// Kept in memory, not on the graphics card: the program hands over pixels,
+// which a card's canvas must upload, and the first such upload in WebKit
+// costs the start screen 20 ms or more.
+const context = canvas.getContext('2d', { willReadFrequently: true });
 // The program's frames land here at their own size; the screen shows them scaled.
 const frame = document.createElement('canvas');
 frame.width = FRAME_WIDTH;
 frame.height = FRAME_HEIGHT;
-const frameContext = frame.getContext('2d');
+const frameContext = frame.getContext('2d', { willReadFrequently: true });
 // At drawScale 1 the screen itself holds the frame, and a present is one
 // copy; otherwise the frame is kept apart and drawn scaled.
 let drawScale = 1;
@@ -18,20 +21,16 @@ Object.defineProperty(window, 'tamatsukiFrame', { get: () => (drawScale === 1 ? 
 
 // The one-file page travels alone, without the folder its links point to.
 if (ONE_FILE) for (const id of ['one-file', 'lesson']) document.getElementById(id).remove();
+// The program's script, right after this one, then never starts: its code
+// cannot be fetched from a file.
 if (location.protocol === 'file:' && !ONE_FILE) {
   document.getElementById('served').style.display = 'block';
   document.getElementById('page').style.display = 'none';
+  window.Module = { instantiateWasm: () => ({}) };
   return;
 }
 
-// The program as soon as the page knows it is served: it runs once this
-// script, which sets up what it calls, has ended. The one-file page has the
-// program's script right after this one.
-if (!ONE_FILE) {
-  const program = document.createElement('script');
-  program.src = 'tamatsuki.js';
-  document.body.appendChild(program);
-}
+// The program's script comes right after this one, which sets up what it calls.
 // Its code is compiled from here on, apart from this thread, while the page
 // and the program's script are still being set up; a server that does not
 // send it as application/wasm costs a second, plain fetch.
@@ -317,13 +316,15 @@ for (const button of keys.querySelectorAll('button')) {
 }
 canvas.focus();
 
-// Japanese text costs the page's first layout its fonts (6 ms in Chromium),
-// so the links wait until the start screen has been painted; the program
-// says the start screen's words only after that paint, too.
+// Japanese text costs the page's first layout its fonts (6 ms in Chromium
+// and in WebKit), so the heading's words and the links wait until the start
+// screen has been painted; the program says the start screen's words only
+// after that paint, too.
 let painted = false;
 function firstPainted() {
   if (painted) return;
   painted = true;
+  document.getElementById('heading').textContent = document.title;
   document.getElementById('links').hidden = false;
 }
 // Should the program never present (a browser it cannot run in), the links

@@ -163,7 +163,8 @@ async function desktop(engine) {
     });
     check(`${name}: the canvas has the focus when the page loads (${await focused()})`, (await focused()) === 'screen');
     check(`${name}: the page's content stands in its main landmark, under a heading`, await page.evaluate(() =>
-      document.querySelectorAll('main').length === 1 && !!document.querySelector('main h1') &&
+      document.querySelectorAll('main').length === 1 &&
+      document.querySelector('main h1')?.textContent === '玉突きシミュレーション' &&
       document.querySelector('main').contains(document.getElementById('screen'))));
     const taken = (key, options = {}) => page.evaluate(([k, o]) => {
       const e = new KeyboardEvent('keydown', { key: k, bubbles: true, cancelable: true, ...o });
