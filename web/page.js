@@ -217,6 +217,10 @@ function startAudio() {
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return;
     audio = new Context();
+    // A context's first oscillator costs WebKit 8 ms of the page's thread
+    // (it makes the tone's tables), which would hold back a run's steps at
+    // its first bounce: one is made now, at the gesture, and never played.
+    audio.createOscillator();
     restLater();
   }
   if (audio.state === 'interrupted' || (audio.state === 'suspended' && !resting)) {

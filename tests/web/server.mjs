@@ -10,7 +10,8 @@ const TYPES = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '
                 '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.pdf': 'application/pdf' };
 
 // Run first in the page: errors of scripts and of loading, console errors, and
-// a count of the tones started (one a beep).
+// a count of the tones started (one a beep; the page makes one more
+// oscillator that it never starts).
 export const WATCHER = `<script>(() => {
   window.watched = { errors: [], beeps: 0 };
   const note = (text) => window.watched.errors.push(String(text));
@@ -19,10 +20,9 @@ export const WATCHER = `<script>(() => {
   addEventListener('unhandledrejection', (e) => note(e.reason));
   const error = console.error;
   console.error = (...args) => { note(args.join(' ')); error.apply(console, args); };
-  const Context = window.AudioContext || window.webkitAudioContext;
-  if (Context) {
-    const create = Context.prototype.createOscillator;
-    Context.prototype.createOscillator = function () { window.watched.beeps++; return create.call(this); };
+  if (window.OscillatorNode) {
+    const start = OscillatorNode.prototype.start;
+    OscillatorNode.prototype.start = function (...args) { window.watched.beeps++; return start.apply(this, args); };
   }
 })();</script>`;
 
