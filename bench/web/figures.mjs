@@ -172,7 +172,7 @@ for (const name of engineNames) {
       const run = await run9x8(page);
       figures.run = run.share;
       figures.runSeconds = run.seconds;
-      // The sound device rests two seconds after the last beep, and the browser
+      // The sound device rests half a second after the last beep, and the browser
       // closes its audio stream some seconds after that.
       await pause(10000);
       figures.idlePrompt = await cpuShare(5);
