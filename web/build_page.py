@@ -2,10 +2,10 @@
 """Writes a page from the template index.html: its style and its script put
 in, after the constants it shares with the console. The served page links
 its manifest, icons and program (a script that the page's parser runs, so
-that the program starts before the browser first paints the page); the one-file page (--one-file) carries the
-program's script (its wasm inside, from the SINGLE_FILE build) and the
-favicon in it, for use from a file: a teacher downloads it and double-clicks
-it, with no server.
+that the program starts before the browser first paints the page); the
+one-file page (--one-file) carries the program's script (its wasm inside,
+from the SINGLE_FILE build) and the favicon in it, for use from a file: a
+teacher downloads it and double-clicks it, with no server.
 
 The template's markers: {{name}} for a value, and {{#served}} ... {{/served}}
 around what only the served page has. Each must be there exactly once.

@@ -21,11 +21,11 @@ Object.defineProperty(window, 'tamatsukiFrame', { get: () => (drawScale === 1 ? 
 
 // The one-file page travels alone, without the folder its links point to.
 if (ONE_FILE) for (const id of ['one-file', 'lesson']) document.getElementById(id).remove();
-// The program's script, right after this one, then never starts: its code
-// cannot be fetched from a file.
 if (location.protocol === 'file:' && !ONE_FILE) {
   document.getElementById('served').style.display = 'block';
   document.getElementById('page').style.display = 'none';
+  // The program's script, which comes next, never starts: its code cannot
+  // be fetched from a file.
   window.Module = { instantiateWasm: () => ({}) };
   return;
 }

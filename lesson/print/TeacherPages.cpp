@@ -132,20 +132,17 @@ double StepTable(cairo_t* cr, std::span<const PlanStep> steps, double y,
     for (const PlanStep& step : steps) {
         rule(y);
         const double top = y + 1.2 * kMm;
-        double height = 0;
-        if (std::string(step.stage) != stage)
-            height = DrawText(cr, step.stage, lefts[0] + 1.5 * kMm, top, kTeacherSize, Align::Left,
-                              widths[0] - 3 * kMm, true);
+        // A column's text, within its width; returns its height.
+        auto cell = [&](int column, const std::string& text, bool bold = false) {
+            return DrawText(cr, text, lefts[column] + 1.5 * kMm, top, kTeacherSize, Align::Left,
+                            widths[column] - 3 * kMm, bold);
+        };
+        const double height =
+            std::max({std::string(step.stage) != stage ? cell(0, step.stage, true) : 0.0,
+                      cell(1, Format(p.minutes, {std::to_string(step.minutes)})),
+                      cell(2, ja ? Clauses(activity(step)) : activity(step)),
+                      cell(3, ja ? Clauses(step.support) : std::string(step.support))});
         stage = step.stage;
-        height = std::max(height, DrawText(cr, Format(p.minutes, {std::to_string(step.minutes)}),
-                                           lefts[1] + 1.5 * kMm, top, kTeacherSize));
-        const std::string what = activity(step);
-        height = std::max(height, DrawText(cr, ja ? Clauses(what) : what, lefts[2] + 1.5 * kMm, top,
-                                           kTeacherSize, Align::Left, widths[2] - 3 * kMm));
-        const std::string support = step.support;
-        height =
-            std::max(height, DrawText(cr, ja ? Clauses(support) : support, lefts[3] + 1.5 * kMm,
-                                      top, kTeacherSize, Align::Left, widths[3] - 3 * kMm));
         y = top + height + 1.2 * kMm;
     }
     rule(y);
