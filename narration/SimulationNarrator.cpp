@@ -7,6 +7,7 @@
 #include "lesson/model/Language.h"
 #include "lesson/model/OutcomeSentence.h"
 #include "lesson/model/TablePath.h"
+#include "simulation/TableRules.h"
 #include "simulation/Texts.h"
 
 namespace narration {
@@ -14,7 +15,8 @@ namespace {
 
 using console::Utf8FromCp932;
 
-constexpr int kSmallest = 1, kLargest = 9;
+constexpr int kSmallest = simulation::rules::kSmallestSide;
+constexpr int kLargest = simulation::rules::kLargestSide;
 
 // The parts of a text between its separators (no stream: the page would carry a locale).
 std::vector<std::string> Split(const std::string& text, char separator) {

@@ -1,37 +1,15 @@
 // The ball run: start time, then steps of 3 units diagonally with bounces and
 // beeps until a corner, then the closing beeps and the end prompt. The delays
 // are counted loops of checkpoints; how long a turn lasts is the console's.
-#include <array>
-
-#include "DirectionCode.h"
 #include "Simulation.h"
+#include "TableRules.h"
 
 namespace simulation {
 
 using console::CircleMode;
 
-namespace {
-
-enum Wall { Top, Right, Bottom, Left };
-
-struct BounceRule {
-    Wall wall;
-    float before, after;
-};
-
-// Tested in this order; a rule sees the code an earlier rule of the step set.
-constexpr std::array<BounceRule, 8> kBounceRules{{
-    {Top, DirectionCode::UpRight, DirectionCode::DownRight},
-    {Right, DirectionCode::DownRight, DirectionCode::DownLeft},
-    {Bottom, DirectionCode::DownLeft, DirectionCode::UpLeft},
-    {Left, DirectionCode::UpLeft, DirectionCode::UpRight},
-    {Top, DirectionCode::UpLeft, DirectionCode::DownLeft},
-    {Right, DirectionCode::UpRight, DirectionCode::UpLeft},
-    {Bottom, DirectionCode::DownRight, DirectionCode::UpRight},
-    {Left, DirectionCode::DownLeft, DirectionCode::DownRight},
-}};
-
-}  // namespace
+using rules::Wall;
+using rules::DirectionCode::UpRight;
 
 void Simulation::BallRun() {
     con_.Locate(s.MM + 20, 16);
@@ -39,7 +17,7 @@ void Simulation::BallRun() {
     con_.Print(con_.TimeOfDay());
     step(), s.X = s.SX + 3;
     step(), s.Y = s.SY - 3;
-    step(), s.JYOU = DirectionCode::UpRight;
+    step(), s.JYOU = UpRight;
     for (;;) {
         if (step(), AtCorner()) ClosingSequence();
         if (step(), s.X == s.EX) con_.Beep();
@@ -57,13 +35,13 @@ bool Simulation::AtCorner() const {
            (s.X == s.EX && s.Y == s.SY) || (s.X == s.EX && s.Y == s.EY);
 }
 
-bool Simulation::OnWall(int wall) const {
+bool Simulation::OnWall(Wall wall) const {
     switch (wall) {
-        case Top:
+        case Wall::Top:
             return s.Y == s.EY;
-        case Right:
+        case Wall::Right:
             return s.X == s.EX;
-        case Bottom:
+        case Wall::Bottom:
             return s.Y == s.SY;
         default:
             return s.X == s.SX;
@@ -71,7 +49,7 @@ bool Simulation::OnWall(int wall) const {
 }
 
 void Simulation::ApplyBounceRules() {
-    for (const BounceRule& rule : kBounceRules) {
+    for (const rules::BounceRule& rule : rules::kBounceRules) {
         if (step(), OnWall(rule.wall) && s.JYOU == rule.before) {
             step(), s.JYOU = rule.after;
             con_.Beep();
@@ -80,7 +58,7 @@ void Simulation::ApplyBounceRules() {
 }
 
 void Simulation::Move() {
-    using namespace DirectionCode;
+    using namespace rules::DirectionCode;
     if (step(), s.JYOU == UpRight || s.JYOU == DownRight) step(), s.X = s.X + 3;
     if (step(), s.JYOU == DownLeft || s.JYOU == UpLeft) step(), s.X = s.X - 3;
     if (step(), s.JYOU == DownRight || s.JYOU == DownLeft) step(), s.Y = s.Y + 3;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "SimState.h"
+#include "TableRules.h"
 #include "Texts.h"
 #include "console/Console.h"
 
@@ -44,7 +45,7 @@ class Simulation {
     // Ball run
     [[noreturn]] void BallRun();
     bool AtCorner() const;
-    bool OnWall(int wall) const;
+    bool OnWall(rules::Wall wall) const;
     void ApplyBounceRules();
     void Move();
     void HideTrail();

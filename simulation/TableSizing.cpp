@@ -40,7 +40,7 @@ void Simulation::ApplyResizeRules() {
         step(), s.YOKO = s.YOKO + 1;
         if (step(), s.EX > 310) {
             step(), s.EX = 310;
-            step(), s.YOKO = 9;
+            step(), s.YOKO = rules::kLargestSide;
         }
     }
     if (step(), s.A == kLeft) {
@@ -48,7 +48,7 @@ void Simulation::ApplyResizeRules() {
         step(), s.YOKO = s.YOKO - 1;
         if (step(), s.EX < 70) {
             step(), s.EX = 70;
-            step(), s.YOKO = 1;
+            step(), s.YOKO = rules::kSmallestSide;
         }
     }
     if (step(), s.A == kUp) {
@@ -56,7 +56,7 @@ void Simulation::ApplyResizeRules() {
         step(), s.TATE = s.TATE + 1;
         if (step(), s.EY < 120) {
             step(), s.EY = 100;
-            step(), s.TATE = 9;
+            step(), s.TATE = rules::kLargestSide;
         }
     }
     if (step(), s.A == kDown) {
@@ -64,7 +64,7 @@ void Simulation::ApplyResizeRules() {
         step(), s.TATE = s.TATE - 1;
         if (step(), s.EY > 360) {
             step(), s.EY = 340;
-            step(), s.TATE = 1;
+            step(), s.TATE = rules::kSmallestSide;
         }
     }
 }

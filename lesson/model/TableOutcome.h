@@ -10,7 +10,6 @@
 
 namespace lesson {
 
-enum class Wall { Top, Right, Bottom, Left };
 enum class Corner { TopRight, TopLeft, BottomRight, BottomLeft };
 
 struct Point {

@@ -8,15 +8,19 @@
 
 #include <vector>
 
+#include "simulation/TableRules.h"
+
 namespace lesson {
 
-inline constexpr int kUnitsPerSquare = 30;
-inline constexpr int kLargestSimulated = 9;
-inline constexpr int kLargestTable = 20;
+using simulation::rules::OnTheProgram;
+using simulation::rules::Wall;
+inline constexpr int kUnitsPerSquare = simulation::rules::kUnitsPerCell;
+inline constexpr int kLargestSimulated = simulation::rules::kLargestSide;
+inline constexpr int kLargestTable = simulation::rules::kLargestModelled;
 
 struct BallPosition {
     int x, y;       // units from the start corner, across and up
-    int direction;  // 1 up-right, 2 down-right, 3 down-left, 4 up-left
+    int direction;  // a DirectionCode
     bool operator==(const BallPosition&) const = default;
 };
 
@@ -27,11 +31,6 @@ struct TablePath {
     int beeps = 0;  // while the ball moves; the corner adds two
     bool operator==(const TablePath&) const = default;
 };
-
-// Whether the program can size the table: 1 to 9 squares each way.
-inline bool OnTheProgram(int width, int height) {
-    return width <= kLargestSimulated && height <= kLargestSimulated;
-}
 
 // The real program, 1 to 9 squares each way.
 TablePath SimulatedPath(int width, int height);
