@@ -101,9 +101,9 @@ int main(int argc, char** argv) {
     for (auto size : sizes) {
         auto found = described.find(size);
         if (found == described.end())
-            found =
-                described.emplace(size, lesson::Describe(lesson::PathOf(size.first, size.second)))
-                    .first;
+            found = described
+                        .emplace(size, lesson::Describe(lesson::ModelPath(size.first, size.second)))
+                        .first;
         chosen.push_back(found->second);
     }
     if (drawing && chosen.empty()) chosen = lesson::DefaultWorksheetTables();
@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
         if (!lesson::HasLessonFont()) return Fail(w.fontMissing, 1);
         // A file size limit is an error to report, not a signal to die of with a file half written.
         std::signal(SIGXFSZ, SIG_IGN);
-        const std::vector<lesson::TableOutcome> every = lesson::AllSimulatedTables();
+        const std::vector<lesson::TableOutcome> every = lesson::EveryTableOnTheProgram();
         for (auto [file, pack] :
              {std::pair{pupilPdf, lesson::Pack::Pupils}, {pdf, lesson::Pack::Teacher}}) {
             if (file.empty()) continue;
@@ -163,9 +163,9 @@ int main(int argc, char** argv) {
             }
         }
     } else if (csv) {
-        lesson::WriteCsv(out, lesson::AllSimulatedTables());
+        lesson::WriteCsv(out, lesson::EveryTableOnTheProgram());
     } else {
-        lesson::WriteMarkdown(out, lesson::AllSimulatedTables(), language);
+        lesson::WriteMarkdown(out, lesson::EveryTableOnTheProgram(), language);
     }
     return Emit(out.str(), language);
 }

@@ -56,7 +56,9 @@ void BM_TurnOfTheBallRun(benchmark::State& state) {
         std::uint64_t firstTurn = 0, lastTurn = 0;
         std::chrono::steady_clock::time_point first, last;
         con.SetObserver([&](console::Operation op) {
-            if (op != console::Operation::Circle || con.GetText().Cell(50, 16).code == ' ') return;
+            if (op != console::Operation::Circle ||
+                sim.CurrentPhase() != simulation::Simulation::Phase::BallRun)
+                return;
             last = std::chrono::steady_clock::now();
             lastTurn = con.Turn();
             if (!firstTurn) {

@@ -35,6 +35,7 @@ void Simulation::Toggle(float& flag, float row, const std::string& textFor0,
 // Never returns: it ends the program on 1 and restarts it on 9. It prints in
 // the colour in force when it began.
 void Simulation::ConfirmEnd() {
+    phase_ = Phase::EndPrompt;
     step();
     con_.SetKeyTrap(7, TrapMode::Off);
     con_.SetKeyTrap(8, TrapMode::Off);

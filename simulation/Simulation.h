@@ -23,6 +23,10 @@ class Simulation {
     [[noreturn]] void RunSimulation();
 
     const SimState& State() const { return s; }
+    // Which phase of a pass the program is in, for those who watch it run
+    // (tests, benchmarks): the ball run begins as it prints its start time.
+    enum class Phase { StartScreen, Sizing, BallRun, EndPrompt };
+    Phase CurrentPhase() const { return phase_; }
 
   private:
     struct Restart {};
@@ -61,6 +65,7 @@ class Simulation {
     console::Console& con_;
     SimState s;
     const Texts t;
+    Phase phase_ = Phase::StartScreen;
 };
 
 }  // namespace simulation

@@ -17,8 +17,11 @@ void Simulation::Entry() {
 void Simulation::RunSimulation() {
     for (;;) {
         try {
+            phase_ = Phase::StartScreen;
             StartSequence();
+            phase_ = Phase::Sizing;
             SizingLoop();
+            phase_ = Phase::BallRun;
             BallRun();
         } catch (const Restart&) {
             // The end prompt was answered 9: begin the next pass.

@@ -10,7 +10,7 @@ std::vector<TableOutcome> DefaultWorksheetTables() {
     std::vector<TableOutcome> tables;
     // Two of one shape, tables whose corners differ, and a square.
     for (auto [width, height] : {std::pair{3, 2}, {6, 4}, {4, 3}, {5, 3}, {4, 2}, {3, 3}})
-        tables.push_back(Describe(PathOf(width, height)));
+        tables.push_back(Describe(ModelPath(width, height)));
     return tables;
 }
 
@@ -22,8 +22,8 @@ TableOutcome WorkedExample(const std::vector<TableOutcome>& tables) {
         if (std::none_of(tables.begin(), tables.end(), [&](const TableOutcome& t) {
                 return t.width == width && t.height == height;
             }))
-            return Describe(PathOf(width, height));
-    return Describe(PathOf(kCandidates[0].first, kCandidates[0].second));
+            return Describe(ModelPath(width, height));
+    return Describe(ModelPath(kCandidates[0].first, kCandidates[0].second));
 }
 
 std::vector<TableOutcome> Exercises(const std::vector<TableOutcome>& tables,
@@ -66,7 +66,7 @@ std::vector<TableOutcome> WithSameShapePair(const std::vector<TableOutcome>& tab
     for (int largest : {kLargestSimulated, kLargestTable})
         for (const TableOutcome& t : tables)
             if (2 * t.width <= largest && 2 * t.height <= largest && t.width != t.height) {
-                completed.push_back(Describe(PathOf(2 * t.width, 2 * t.height)));
+                completed.push_back(Describe(ModelPath(2 * t.width, 2 * t.height)));
                 return completed;
             }
     return completed;

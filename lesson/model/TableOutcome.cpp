@@ -48,4 +48,14 @@ TableOutcome Describe(const TablePath& path) {
     return t;
 }
 
+std::vector<TableOutcome> EveryTableOnTheProgram() {
+    using simulation::rules::kLargestSide;
+    using simulation::rules::kSmallestSide;
+    std::vector<TableOutcome> tables;
+    for (int width = kSmallestSide; width <= kLargestSide; ++width)
+        for (int height = kSmallestSide; height <= kLargestSide; ++height)
+            tables.push_back(Describe(ModelPath(width, height)));
+    return tables;
+}
+
 }  // namespace lesson

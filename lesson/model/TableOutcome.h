@@ -35,7 +35,7 @@ struct TableOutcome {
 };
 
 TableOutcome Describe(const TablePath& path);
-// The outcome of every table from 1 × 1 to 9 × 9: 1 × 1, 1 × 2, … 9 × 9.
-std::vector<TableOutcome> AllSimulatedTables();
+// The outcome of every table the program can size: 1 × 1, 1 × 2, … 9 × 9.
+std::vector<TableOutcome> EveryTableOnTheProgram();
 
 }  // namespace lesson

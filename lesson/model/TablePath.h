@@ -1,9 +1,8 @@
 // What the ball does on a table of W × H squares: every position it takes,
-// with its direction, and the beeps. Up to 9 × 9 it is read off the real
-// simulation on the headless console; beyond that, up to 20 × 20, it comes
-// from a model of the same stepping rules on a larger table. Positions are in
-// the simulation's units (30 to a square) from the start corner, x across and
-// y up, so that both sources can be compared directly.
+// with its direction, and the beeps, stepped by the program's own rules
+// (simulation/TableRules.h) on tables up to 20 × 20; the tests hold it
+// against the real program on every table it can size. Positions are in the
+// program's units (30 to a square) from the start corner, x across and y up.
 #pragma once
 
 #include <vector>
@@ -32,11 +31,7 @@ struct TablePath {
     bool operator==(const TablePath&) const = default;
 };
 
-// The real program, 1 to 9 squares each way.
-TablePath SimulatedPath(int width, int height);
-// The stepping rules alone, 1 to 20 squares each way.
+// 1 to 20 squares each way.
 TablePath ModelPath(int width, int height);
-// The simulation where it can run the table, the model beyond.
-TablePath PathOf(int width, int height);
 
 }  // namespace lesson

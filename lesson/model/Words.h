@@ -23,7 +23,7 @@ struct Words {
     Text cornerLabel;
     Text bouncesLabel;
     Text squaresLabel;
-    Text top;      // the walls
+    Text top;  // the walls
     Text right;
     Text bottom;
     Text left;

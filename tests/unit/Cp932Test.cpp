@@ -92,13 +92,13 @@ TEST(Cp932, EveryCodeReadsBackAsItsCharacter) {
         std::string utf8;
     };
     const Case cases[] = {
-        {"\xED\x40", "纊"},      // an NEC-selected IBM row, never encoded, still read
-        {"\x87\x90", "≒"},       // an NEC row 13 twin of 0x81E0
-        {"\xEE\xF9", "￢"},      // a third code of ¬'s full-width form
-        {"\x81\x60", "～"},      // Windows' full-width tilde
-        {"\x5C", "\\"},          // ASCII
-        {"\xF0\x40", "\uE000"},  // user-defined
-        {"\xA0", "\uFFFD"},      // no character
+        {"\xED\x40", "纊"},       // an NEC-selected IBM row, never encoded, still read
+        {"\x87\x90", "≒"},        // an NEC row 13 twin of 0x81E0
+        {"\xEE\xF9", "￢"},       // a third code of ¬'s full-width form
+        {"\x81\x60", "～"},       // Windows' full-width tilde
+        {"\x5C", "\\"},           // ASCII
+        {"\xF0\x40", "\uE000"},   // user-defined
+        {"\xA0", "\uFFFD"},       // no character
         {"\x85\x40", "\uFFFD@"},  // unmapped: its ASCII trail is read as itself
         {"\x85\x9F", "\uFFFD"},   // and any other trail goes with it
     };

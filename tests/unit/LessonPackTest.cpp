@@ -39,7 +39,7 @@ int WorksheetPages(const std::vector<TableOutcome>& tables) {
 
 std::vector<TableOutcome> Tables(std::initializer_list<std::pair<int, int>> sizes) {
     std::vector<TableOutcome> tables;
-    for (auto [w, h] : sizes) tables.push_back(lesson::Describe(lesson::PathOf(w, h)));
+    for (auto [w, h] : sizes) tables.push_back(lesson::Describe(lesson::ModelPath(w, h)));
     return tables;
 }
 
@@ -71,7 +71,7 @@ Image ReadImage(const std::string& file) {
 
 class LessonPack : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { every = new std::vector(lesson::AllSimulatedTables()); }
+    static void SetUpTestSuite() { every = new std::vector(lesson::EveryTableOnTheProgram()); }
     static void TearDownTestSuite() { delete every; }
     std::string Write(Pack pack, const std::vector<TableOutcome>& tables, Language language,
                       const std::string& name) {
@@ -338,9 +338,9 @@ TEST_F(LessonPack, TheResultsHoldTheClassesOwnLargerTables) {
 TEST_F(LessonPack, SquaresLargeEnoughToDrawInAndTablesWithinThePage) {
     std::vector<TableOutcome> tables;
     for (int side = 1; side <= 20; side += 3)
-        tables.push_back(lesson::Describe(lesson::PathOf(side, 21 - side)));
+        tables.push_back(lesson::Describe(lesson::ModelPath(side, 21 - side)));
     for (auto size : {std::pair{20, 20}, {3, 2}, {15, 15}, {4, 3}, {1, 1}, {9, 9}})
-        tables.push_back(lesson::Describe(lesson::PathOf(size.first, size.second)));
+        tables.push_back(lesson::Describe(lesson::ModelPath(size.first, size.second)));
     const auto places = lesson::pages::LayOutWorksheets(tables);
     constexpr double mm = lesson::kPointsPerMillimetre;
     for (std::size_t i = 0; i < tables.size(); ++i) {
@@ -537,7 +537,7 @@ TEST_F(LessonPack, TheQuestionsNameTheTeachersTablesOnly) {
     };
     for (const Case& c : cases) {
         std::vector<TableOutcome> tables;
-        for (auto [w, h] : c.chosen) tables.push_back(lesson::Describe(lesson::PathOf(w, h)));
+        for (auto [w, h] : c.chosen) tables.push_back(lesson::Describe(lesson::ModelPath(w, h)));
         std::set<std::pair<long, long>> drawn(c.chosen.begin(), c.chosen.end());
         drawn.insert(c.alsoDrawn.begin(), c.alsoDrawn.end());
         // And the worked example of page 1, none of the pack's.
@@ -573,7 +573,8 @@ TEST_F(LessonPack, TheRecordHoldsEveryTable) {
     for (int count : {6, 25, 81}) {
         std::vector<TableOutcome> tables;
         for (int k = 0; k < count; ++k)
-            tables.push_back(lesson::Describe(lesson::PathOf(k % 9 + 1, k / 9 % 9 + 1 + k / 81)));
+            tables.push_back(
+                lesson::Describe(lesson::ModelPath(k % 9 + 1, k / 9 % 9 + 1 + k / 81)));
         const std::string file = Write(Pack::Pupils, tables, Language::Japanese, "record.pdf");
         int rows = 0, recordPages = 0;
         for (int page = 1; page <= Pages(file); ++page) {

@@ -41,7 +41,7 @@ int Count(const std::string& text, const std::string& word) {
 
 std::vector<TableOutcome> Tables(const std::vector<std::pair<int, int>>& sizes) {
     std::vector<TableOutcome> tables;
-    for (auto [w, h] : sizes) tables.push_back(lesson::Describe(lesson::PathOf(w, h)));
+    for (auto [w, h] : sizes) tables.push_back(lesson::Describe(lesson::ModelPath(w, h)));
     return tables;
 }
 
@@ -91,7 +91,7 @@ TEST(LessonTeaching, EachPackTeachesTheMathematics) {
         {"all 81", Tables(all)},
         {"a class's own", Tables({{1, 1}, {4, 4}, {2, 9}, {12, 18}, {20, 13}, {17, 17}, {16, 10}})},
     };
-    const std::vector<TableOutcome> every = lesson::AllSimulatedTables();
+    const std::vector<TableOutcome> every = lesson::EveryTableOnTheProgram();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string dir = ::testing::TempDir();
@@ -174,7 +174,7 @@ TEST(LessonTeaching, ThePathTheRingAndTheArrowDifferInGrey) {
     const auto tables = Tables({{3, 2}, {6, 4}});
     const std::string dir = ::testing::TempDir();
     const std::string pupils = dir + "grey-p.pdf", teacher = dir + "grey-t.pdf";
-    const std::vector<TableOutcome> every = lesson::AllSimulatedTables();
+    const std::vector<TableOutcome> every = lesson::EveryTableOnTheProgram();
     ASSERT_EQ(lesson::WriteLessonPack(pupils, Pack::Pupils, tables, every, Language::Japanese), "");
     ASSERT_EQ(lesson::WriteLessonPack(teacher, Pack::Teacher, tables, every, Language::Japanese),
               "");

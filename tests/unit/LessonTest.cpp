@@ -1,11 +1,12 @@
-// What the lesson says of each table: read off the real simulation up to
-// 9 × 9, from the model beyond; the model held against the simulation; the
+// What the lesson says of each table: the model held against the real
+// program on every table it can size; the
 // figures against the pattern's formulas; the answer key's text forms.
 #include <gtest/gtest.h>
 
 #include <numeric>
 #include <sstream>
 
+#include "ProgramPath.h"
 #include "lesson/model/AnswerKey.h"
 #include "lesson/model/Rule.h"
 #include "lesson/model/ShownText.h"
@@ -21,7 +22,7 @@ using lesson::Wall;
 TEST(TablePath, TheModelStepsAsTheSimulationDoesOnEveryTable) {
     for (int width = 1; width <= 9; ++width)
         for (int height = 1; height <= 9; ++height) {
-            const lesson::TablePath simulated = lesson::SimulatedPath(width, height);
+            const lesson::TablePath simulated = testing_support::ProgramPath(width, height);
             const lesson::TablePath modelled = lesson::ModelPath(width, height);
             ASSERT_FALSE(simulated.positions.empty()) << width << "x" << height;
             EXPECT_EQ(modelled.positions, simulated.positions) << width << "x" << height;
@@ -36,7 +37,7 @@ TEST(TableOutcome, FiguresFollowTheGcdAndLcm) {
             if (width > 9 && height > 9 && (width + height) % 3) continue;  // a sample is enough
             SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
             const int g = std::gcd(width, height), a = width / g, b = height / g;
-            const lesson::TableOutcome t = lesson::Describe(lesson::PathOf(width, height));
+            const lesson::TableOutcome t = lesson::Describe(lesson::ModelPath(width, height));
             EXPECT_EQ(t.gcd, g);
             EXPECT_EQ(t.lcm, std::lcm(width, height));
             EXPECT_EQ(t.steps, 10 * t.lcm - 1);
@@ -80,7 +81,7 @@ TEST(TableOutcome, BouncePointsInSquaresFromTheStartCorner) {
         {12, 8, {{8, 8, Wall::Top}, {12, 4, Wall::Right}, {8, 0, Wall::Bottom}}, {0, 8}},
     };
     for (const Case& c : cases) {
-        const lesson::TableOutcome t = lesson::Describe(lesson::PathOf(c.width, c.height));
+        const lesson::TableOutcome t = lesson::Describe(lesson::ModelPath(c.width, c.height));
         ASSERT_EQ(t.bounces.size(), c.bounces.size()) << c.width << "x" << c.height;
         for (std::size_t k = 0; k < c.bounces.size(); ++k) {
             EXPECT_EQ(t.bounces[k].at.x, std::get<0>(c.bounces[k]));
@@ -94,7 +95,7 @@ TEST(TableOutcome, BouncePointsInSquaresFromTheStartCorner) {
 }
 
 TEST(AnswerKey, TextInTheTeachersTerms) {
-    const lesson::TableOutcome t = lesson::Describe(lesson::PathOf(3, 2));
+    const lesson::TableOutcome t = lesson::Describe(lesson::ModelPath(3, 2));
     struct Case {
         Language language;
         const char* heading;
@@ -125,7 +126,7 @@ TEST(AnswerKey, ATableWithoutBouncesSaysSo) {
     for (auto [language, none] :
          {std::pair{Language::Japanese, "なし"}, {Language::English, "none"}}) {
         std::ostringstream out;
-        lesson::WriteBouncePoints(out, lesson::Describe(lesson::PathOf(4, 4)), language);
+        lesson::WriteBouncePoints(out, lesson::Describe(lesson::ModelPath(4, 4)), language);
         EXPECT_NE(out.str().find(std::string("| – | ") + none + " |"), std::string::npos)
             << out.str();
     }
@@ -133,7 +134,7 @@ TEST(AnswerKey, ATableWithoutBouncesSaysSo) {
 
 TEST(AnswerKey, CsvKeepsAsciiHeadingsAndARowForEveryTable) {
     std::ostringstream out;
-    lesson::WriteCsv(out, lesson::AllSimulatedTables());
+    lesson::WriteCsv(out, lesson::EveryTableOnTheProgram());
     std::istringstream lines(out.str());
     std::string line;
     std::getline(lines, line);

@@ -165,7 +165,7 @@ TEST(Narrator, TheOutcomeSaysTheCornerTheBouncesAndTheSquares) {
 // Every table the program can size, against the answer key's figures read off
 // the real simulation.
 TEST(Narrator, EveryTableTellsTheAnswerKeysOutcome) {
-    for (const lesson::TableOutcome& t : lesson::AllSimulatedTables()) {
+    for (const lesson::TableOutcome& t : lesson::EveryTableOnTheProgram()) {
         Program p;
         p.SizeTo(t.width, t.height);
         p.con.WhenIdle(kReturn);

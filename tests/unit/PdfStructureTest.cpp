@@ -56,10 +56,10 @@ Written Read(const std::string& file) {
 }
 
 TEST(PdfStructure, EachPackHasItsOwnTitleItsLanguageAnOutlineAndTags) {
-    const std::vector<TableOutcome> every = lesson::AllSimulatedTables();
+    const std::vector<TableOutcome> every = lesson::EveryTableOnTheProgram();
     std::vector<TableOutcome> two;
     for (auto [w, h] : {std::pair{4, 6}, {12, 8}})
-        two.push_back(lesson::Describe(lesson::PathOf(w, h)));
+        two.push_back(lesson::Describe(lesson::ModelPath(w, h)));
     struct Case {
         const char* name;
         Pack pack;

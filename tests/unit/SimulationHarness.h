@@ -62,8 +62,7 @@ struct Program {
         return cellText;
     }
     int Pixel(int x, int y) const { return con.GetCanvas().At(x, y); }
-    // The run has begun once its start time stands on the screen.
-    bool RunStarted() const { return con.GetText().Cell(50, 16).code != ' '; }
+    bool RunStarted() const { return sim.CurrentPhase() == simulation::Simulation::Phase::BallRun; }
     bool PromptShown() const {
         return Text(45, 21, 32) == Sjis("終了しますか。（Ｙ＝１，Ｎ＝９）");
     }

@@ -187,11 +187,13 @@ TEST(WindowBeep, TwoBeepsAreHeardAsTwo) {
 struct CloseCase {
     const char* name;
     // Whether to ask for the close at this operation; keys are pushed as the keyboard would.
-    std::function<bool(SdlConsole&, console::Operation, int& count)> closeAt;
+    std::function<bool(const simulation::Simulation&, console::Operation, int& count)> closeAt;
 };
 void PrintTo(const CloseCase& c, std::ostream* os) {
     *os << c.name;
 }
+
+using Phase = simulation::Simulation::Phase;
 
 class WindowClosed : public WindowTest, public ::testing::WithParamInterface<CloseCase> {};
 
@@ -199,13 +201,14 @@ class WindowClosed : public WindowTest, public ::testing::WithParamInterface<Clo
 TEST_P(WindowClosed, EndsTheProgramCleanly) {
     int count = 0;
     bool asked = false;
+    simulation::Simulation sim(*window);
     window->SetOperationObserver([&](console::Operation op) {
-        if (!asked && GetParam().closeAt(*window, op, count)) {
+        if (!asked && GetParam().closeAt(sim, op, count)) {
             asked = true;
             window->RequestClose();
         }
     });
-    int status = window->Run([](Console& con) { simulation::Simulation(con).Entry(); });
+    int status = window->Run([&](Console&) { sim.Entry(); });
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(asked);
 }
@@ -221,24 +224,25 @@ void PushReturnOnce(console::Operation op, int& count) {
 
 INSTANTIATE_TEST_SUITE_P(
     Phases, WindowClosed,
-    ::testing::Values(CloseCase{"WhileTheSizingLoopWaits",
-                                [](SdlConsole&, console::Operation op, int& count) {
-                                    return op == console::Operation::ReadKey && ++count == 1000;
-                                }},
-                      CloseCase{"DuringADelayOfTheRun",
-                                [](SdlConsole& w, console::Operation op, int& count) {
-                                    PushReturnOnce(op, count);
-                                    // Asked at a disk; the window sees it in the delay that
-                                    // follows.
-                                    return op == console::Operation::Circle &&
-                                           w.GetText().Cell(50, 16).code != ' ';
-                                }},
-                      CloseCase{"AtTheEndPrompt",
-                                [](SdlConsole& w, console::Operation op, int& count) {
-                                    PushReturnOnce(op, count);
-                                    return op == console::Operation::ReadKey &&
-                                           w.GetText().Cell(45, 21).code != ' ';
-                                }}),
+    ::testing::Values(
+        CloseCase{"WhileTheSizingLoopWaits",
+                  [](const simulation::Simulation&, console::Operation op, int& count) {
+                      return op == console::Operation::ReadKey && ++count == 1000;
+                  }},
+        CloseCase{"DuringADelayOfTheRun",
+                  [](const simulation::Simulation& sim, console::Operation op, int& count) {
+                      PushReturnOnce(op, count);
+                      // Asked at a disk; the window sees it in the delay that
+                      // follows.
+                      return op == console::Operation::Circle &&
+                             sim.CurrentPhase() == Phase::BallRun;
+                  }},
+        CloseCase{"AtTheEndPrompt",
+                  [](const simulation::Simulation& sim, console::Operation op, int& count) {
+                      PushReturnOnce(op, count);
+                      return op == console::Operation::ReadKey &&
+                             sim.CurrentPhase() == Phase::EndPrompt;
+                  }}),
     [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

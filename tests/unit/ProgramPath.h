@@ -1,23 +1,26 @@
-// The paths read off the real program.
-#include "TableOutcome.h"
-#include "TablePath.h"
+// A table's path as the real program runs it on the headless console: the
+// disks of its ball run and the beeps while the ball moves, in the lesson's
+// terms, to hold the lesson's model against the program.
+#pragma once
+
 #include "console/backends/HeadlessConsole.h"
+#include "lesson/model/TablePath.h"
 #include "simulation/Simulation.h"
 
-namespace lesson {
+namespace testing_support {
 
-TablePath SimulatedPath(int width, int height) {
+inline lesson::TablePath ProgramPath(int width, int height) {
     using console::HeadlessConsole;
     HeadlessConsole con;
     simulation::Simulation sim(con);
     for (int i = 1; i < width; ++i) con.WhenIdle(console::Input::Key(console::keys::kRight));
     for (int i = 1; i < height; ++i) con.WhenIdle(console::Input::Key(console::keys::kUp));
     con.WhenIdle(console::Input::Key(console::keys::kReturn));
-    TablePath path{width, height, {}, 0};
+    lesson::TablePath path{width, height, {}, 0};
     const auto& s = sim.State();
     con.SetObserver([&](console::Operation op) {
-        // The run's disks: those drawn once its start time stands on the screen.
-        if (op == console::Operation::Circle && con.GetText().Cell(50, 16).code != ' ')
+        if (op == console::Operation::Circle &&
+            sim.CurrentPhase() == simulation::Simulation::Phase::BallRun)
             path.positions.push_back({static_cast<int>(s.X - s.SX), static_cast<int>(s.SY - s.Y),
                                       static_cast<int>(s.JYOU)});
     });
@@ -26,16 +29,4 @@ TablePath SimulatedPath(int width, int height) {
     return path;
 }
 
-TablePath PathOf(int width, int height) {
-    return OnTheProgram(width, height) ? SimulatedPath(width, height) : ModelPath(width, height);
-}
-
-std::vector<TableOutcome> AllSimulatedTables() {
-    std::vector<TableOutcome> tables;
-    for (int width = 1; width <= kLargestSimulated; ++width)
-        for (int height = 1; height <= kLargestSimulated; ++height)
-            tables.push_back(Describe(SimulatedPath(width, height)));
-    return tables;
-}
-
-}  // namespace lesson
+}  // namespace testing_support
