@@ -10,11 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "lesson/document/PackDocument.h"
 #include "lesson/files/SameFile.h"
+#include "lesson/files/WrittenFiles.h"
 #include "lesson/model/AnswerKey.h"
+#include "lesson/model/LessonTables.h"
 #include "lesson/model/Messages.h"
 #include "lesson/model/ShownText.h"
-#include "lesson/print/LessonPack.h"
+#include "lesson/pdf/AnswerPictures.h"
+#include "lesson/pdf/PdfPack.h"
 
 namespace {
 
@@ -117,7 +121,7 @@ int main(int argc, char** argv) {
     if (!svg.empty()) {
         outputs.emplace_back("--svg", svg);
         for (const lesson::TableOutcome& t : chosen)
-            outputs.emplace_back("--svg", lesson::AnswerPicturePath(svg, t));
+            outputs.emplace_back("--svg", lesson::pdf::AnswerPicturePath(svg, t));
     }
     for (std::size_t a = 0; a < outputs.size(); ++a)
         for (std::size_t b = a + 1; b < outputs.size(); ++b)
@@ -128,14 +132,17 @@ int main(int argc, char** argv) {
                             2);
 
     if (drawing) {
-        if (!lesson::HasLessonFont()) return Fail(w.fontMissing, 1);
+        if (!lesson::pdf::HasLessonFont()) return Fail(w.fontMissing, 1);
         // A file size limit is an error to report, not a signal to die of with a file half written.
         std::signal(SIGXFSZ, SIG_IGN);
         const std::vector<lesson::TableOutcome> every = lesson::EveryTableOnTheProgram();
         for (auto [file, pack] :
              {std::pair{pupilPdf, lesson::Pack::Pupils}, {pdf, lesson::Pack::Teacher}}) {
             if (file.empty()) continue;
-            std::string error = lesson::WriteLessonPack(file, pack, chosen, every, language);
+            const auto bytes =
+                lesson::pdf::PdfOf(lesson::document::LessonPack(pack, chosen, every, language));
+            if (!bytes) return Fail(lesson::WriteFailure(file, EIO, language), 1);
+            std::string error = lesson::WriteFiles({{file, *bytes}}, language);
             if (!error.empty()) return Fail(error, 1);
         }
         if (!svg.empty()) {
@@ -146,7 +153,11 @@ int main(int argc, char** argv) {
                     lesson::WriteFailure(
                         svg, std::filesystem::exists(svg, failed) ? ENOTDIR : ENOENT, language),
                     1);
-            std::string error = lesson::WriteAnswerPictures(svg, chosen, language);
+            const auto pictures = lesson::pdf::AnswerPictures(svg, chosen, language);
+            if (!pictures) return Fail(lesson::WriteFailure(svg, EIO, language), 1);
+            std::vector<lesson::FileToWrite> files;
+            for (const auto& picture : *pictures) files.push_back({picture.path, picture.svg});
+            std::string error = lesson::WriteFiles(files, language);
             if (!error.empty()) return Fail(error, 1);
         }
         return 0;

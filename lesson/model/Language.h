@@ -20,10 +20,6 @@ std::string BounceCount(std::size_t bounces, Language language);
 std::string TableCount(std::size_t tables, Language language);
 // "6", "1 square", "6 squares"
 std::string SquareCount(int squares, Language language);
-// What the operating system's error means, in a few words.
-std::string ErrorCause(int error, Language language);
-// Why a file could not be written, in one sentence naming it.
-std::string WriteFailure(const std::string& file, int error, Language language);
 // The pattern with each {} replaced by the next value.
 std::string Format(const char* pattern, std::initializer_list<std::string> values);
 

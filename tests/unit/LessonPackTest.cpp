@@ -18,9 +18,8 @@
 #include <vector>
 
 #include "ShellOutput.h"
-#include "lesson/print/Drawing.h"
-#include "lesson/print/LessonPack.h"
-#include "lesson/print/Pages.h"
+#include "WrittenPack.h"
+#include "lesson/document/Pages.h"
 
 namespace {
 
@@ -76,7 +75,7 @@ class LessonPack : public ::testing::Test {
     std::string Write(Pack pack, const std::vector<TableOutcome>& tables, Language language,
                       const std::string& name) {
         const std::string file = ::testing::TempDir() + name;
-        EXPECT_EQ(lesson::WriteLessonPack(file, pack, tables, *every, language), "");
+        EXPECT_EQ(testing_support::WriteLessonPack(file, pack, tables, *every, language), "");
         return file;
     }
     static int Pages(const std::string& file) {
@@ -458,16 +457,18 @@ TEST_F(LessonPack, TheAnswerPathCrossesItsSquaresAndNothingElse) {
 TEST(AnswerPictures, OneSvgATable) {
     const std::string folder = ::testing::TempDir() + "svg";
     Shell("rm -rf '" + folder + "' && mkdir -p '" + folder + "'");
-    ASSERT_EQ(lesson::WriteAnswerPictures(folder, Tables({{3, 2}, {12, 8}}), Language::English),
-              "");
+    ASSERT_EQ(
+        testing_support::WriteAnswerPictures(folder, Tables({{3, 2}, {12, 8}}), Language::English),
+        "");
     for (const char* name : {"tamatsuki-3x2.svg", "tamatsuki-12x8.svg"}) {
         std::ifstream in(folder + "/" + name);
         std::stringstream text;
         text << in.rdbuf();
         EXPECT_NE(text.str().find("<svg"), std::string::npos) << name;
     }
-    EXPECT_NE(
-        lesson::WriteAnswerPictures(folder + "/none/such", Tables({{3, 2}}), Language::English), "")
+    EXPECT_NE(testing_support::WriteAnswerPictures(folder + "/none/such", Tables({{3, 2}}),
+                                                   Language::English),
+              "")
         << "a folder that is not there is an error";
 }
 
@@ -595,7 +596,7 @@ TEST_F(LessonPack, TheRecordHoldsEveryTable) {
         EXPECT_GE(expected + 1, static_cast<std::size_t>(count));
         EXPECT_EQ(rows, static_cast<int>(expected))
             << count << " tables, " << recordPages << " record pages";
-        EXPECT_EQ(recordPages, lesson::pages::RecordPageCount(expected));
+        EXPECT_EQ(recordPages, lesson::document::RecordPageCount(expected));
     }
 }
 

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "ShellOutput.h"
+#include "WrittenPack.h"
+#include "lesson/document/Pages.h"
 #include "lesson/model/LessonTables.h"
 #include "lesson/model/TablePath.h"
-#include "lesson/print/LessonPack.h"
-#include "lesson/print/Pages.h"
 
 namespace {
 
@@ -96,11 +96,12 @@ TEST(LessonTeaching, EachPackTeachesTheMathematics) {
         SCOPED_TRACE(c.name);
         const std::string dir = ::testing::TempDir();
         const std::string pupils = dir + "teach-pupils.pdf", teacher = dir + "teach-teacher.pdf";
-        ASSERT_EQ(
-            lesson::WriteLessonPack(pupils, Pack::Pupils, c.tables, every, Language::Japanese), "");
-        ASSERT_EQ(
-            lesson::WriteLessonPack(teacher, Pack::Teacher, c.tables, every, Language::Japanese),
-            "");
+        ASSERT_EQ(testing_support::WriteLessonPack(pupils, Pack::Pupils, c.tables, every,
+                                                   Language::Japanese),
+                  "");
+        ASSERT_EQ(testing_support::WriteLessonPack(teacher, Pack::Teacher, c.tables, every,
+                                                   Language::Japanese),
+                  "");
         const std::string pupilText = Shell("pdftotext -raw '" + pupils + "' -");
 
         // The pack as it was built: the example, the exercises, the questions.
@@ -175,9 +176,12 @@ TEST(LessonTeaching, ThePathTheRingAndTheArrowDifferInGrey) {
     const std::string dir = ::testing::TempDir();
     const std::string pupils = dir + "grey-p.pdf", teacher = dir + "grey-t.pdf";
     const std::vector<TableOutcome> every = lesson::EveryTableOnTheProgram();
-    ASSERT_EQ(lesson::WriteLessonPack(pupils, Pack::Pupils, tables, every, Language::Japanese), "");
-    ASSERT_EQ(lesson::WriteLessonPack(teacher, Pack::Teacher, tables, every, Language::Japanese),
-              "");
+    ASSERT_EQ(
+        testing_support::WriteLessonPack(pupils, Pack::Pupils, tables, every, Language::Japanese),
+        "");
+    ASSERT_EQ(
+        testing_support::WriteLessonPack(teacher, Pack::Teacher, tables, every, Language::Japanese),
+        "");
     const int pupilPages = std::stoi(Shell("pdfinfo '" + pupils + "' | sed -n 's/^Pages: *//p'"));
     constexpr int dpi = 200;
     const Grey page = Render(teacher, 2 + pupilPages + 1, dpi);

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "ShellOutput.h"
+#include "WrittenPack.h"
 #include "lesson/model/LessonTables.h"
 #include "lesson/model/TablePath.h"
-#include "lesson/print/LessonPack.h"
 
 namespace {
 
@@ -92,7 +92,7 @@ TEST(PdfStructure, EachPackHasItsOwnTitleItsLanguageAnOutlineAndTags) {
     std::set<std::string> titles;
     for (const Case& c : cases) {
         const std::string file = ::testing::TempDir() + c.name;
-        ASSERT_EQ(lesson::WriteLessonPack(file, c.pack, c.tables, every, c.language), "");
+        ASSERT_EQ(testing_support::WriteLessonPack(file, c.pack, c.tables, every, c.language), "");
         const Written w = Read(file);
         EXPECT_TRUE(titles.insert(w.title).second) << c.name << ": the title " << w.title;
         const auto paired = lesson::WithSameShapePair(c.tables);

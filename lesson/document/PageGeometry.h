@@ -1,5 +1,5 @@
 // Where things stand on an A4 page of the packs, and the type sizes; all
-// lengths in points.
+// lengths in points. The pages' breaks are made from them too.
 #pragma once
 
 namespace lesson {
@@ -22,6 +22,18 @@ inline constexpr double kBodySize = 12;
 inline constexpr double kHeadSize = 10.5;
 inline constexpr double kTitleSize = 17;
 inline constexpr double kTeacherSize = 10.5;
+
+// The record's rows and the results' rows, below their column heads.
+inline constexpr double kRecordRow = 11 * kMm;
+inline constexpr double kRecordTop = kBodyTop + 9 * kMm;
+inline constexpr double kResultRow = 5 * kMm;
+inline constexpr double kResultsTop = kBodyTop + 12 * kMm;  // below heads of up to three lines
+inline constexpr int RecordRowsPerPage() {
+    return static_cast<int>((kContentBottom - kRecordTop) / kRecordRow);
+}
+inline constexpr int ResultRowsPerPage() {
+    return static_cast<int>((kContentBottom - kResultsTop) / kResultRow);
+}
 
 }  // namespace pages
 }  // namespace lesson

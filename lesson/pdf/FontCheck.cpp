@@ -6,9 +6,9 @@
 #include <cstring>
 
 #include "Drawing.h"
-#include "LessonPack.h"
+#include "PdfPack.h"
 
-namespace lesson {
+namespace lesson::pdf {
 
 bool HasLessonFont() {
     FcConfig* config = FcInitLoadConfigAndFonts();
@@ -35,4 +35,4 @@ bool HasLessonFont() {
     return found;
 }
 
-}  // namespace lesson
+}  // namespace lesson::pdf

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "PageGeometry.h"
+#include "lesson/document/PageGeometry.h"
 #include "lesson/model/Language.h"
 #include "lesson/model/TableOutcome.h"
 
@@ -29,11 +29,8 @@ inline constexpr Rgb kCornerColour{0.0, 0.15, 0.45};
 
 enum class Align { Left, Centre, Right };
 
-// Marks a Japanese paragraph (for DrawText's '|') to break after its commas,
-// stops and closing brackets, not inside its words nor at the spaces around
-// its letters and figures; a text already marked is left as it is.
-std::string Clauses(const std::string& text);
-// Text with its top at y; returns its height. A width above zero wraps it.
+// Text with its top at y; returns its height. A width above zero wraps it,
+// a Japanese text marked with '|' only there.
 // In a PDF it stands in the document's structure as the tag given.
 double DrawText(cairo_t* cr, const std::string& text, double x, double y, double size,
                 Align align = Align::Left, double width = 0, bool bold = false,

@@ -5,8 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "lesson/document/Clauses.h"
+
 namespace lesson {
 namespace {
+
+using document::CharacterLength;
 
 void SetColour(cairo_t* cr, const Rgb& c) {
     cairo_set_source_rgb(cr, c.r, c.g, c.b);
@@ -19,10 +23,6 @@ void SetColour(cairo_t* cr, const Rgb& c) {
 // left to pango's own breaking, which keeps 。 and 、 off a line's start, so
 // that nothing runs past its width. Texts without marks are left as they are.
 constexpr std::size_t kLongestPhrase = 16;
-
-std::size_t CharacterLength(unsigned char lead) {
-    return lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-}
 
 std::string Phrased(const std::string& text) {
     if (text.find('|') == std::string::npos) return text;
@@ -49,30 +49,6 @@ std::string Phrased(const std::string& text) {
 }
 
 }  // namespace
-
-std::string Clauses(const std::string& text) {
-    if (text.find('|') != std::string::npos) return text;
-    std::string out;
-    bool marked = false;
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = CharacterLength(static_cast<unsigned char>(text[i]));
-        const std::string character = text.substr(i, length);
-        const std::string next = text.substr(i + length, 3);  // a Japanese character's UTF-8
-        // A line breaks after a clause only: never at the spaces that stand
-        // around letters and figures (「a が」「2 人」, kept as no-break
-        // spaces), nor before 。 or 、.
-        out += character == " " ? "\u00A0" : character;
-        const bool ends = character == "、" || character == "。" || character == "）" ||
-                          character == ")" || character == "」";
-        if (ends && next != "。" && next != "、") {
-            out += '|';
-            marked = true;
-            if (next[0] == ' ') ++i;  // a new line starts with its word
-        }
-        i += length;
-    }
-    return marked ? out : text;
-}
 
 double DrawText(cairo_t* cr, const std::string& text, double x, double y, double size, Align align,
                 double width, bool bold, const char* tag) {

@@ -1,0 +1,135 @@
+// A lesson pack as a document: its pages, each a heading and blocks (the
+// words of the lesson, tables to draw with their question boxes, the record,
+// the map, questions, the results, the plan's tables, paragraphs), chosen
+// from the model and the words and worded whole. It knows no drawing library
+// and no file: a renderer turns it into a PDF, or into any other form, as it
+// is. Pages are decided here, so that every renderer has the same ones.
+// Texts may hold '|' where a Japanese line may break, and nowhere else.
+#pragma once
+
+#include <array>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "WorksheetLayout.h"
+#include "lesson/model/Language.h"
+#include "lesson/model/TableOutcome.h"
+
+namespace lesson {
+
+enum class Pack { Pupils, Teacher };
+
+namespace document {
+
+// The page's title, up to two lines of hint under it, and on the pupils'
+// pages the line for the pupil's name (empty where there is none).
+struct PageHeading {
+    std::string title = {}, hint = {}, nameLine = {};
+};
+
+// The words of the lesson, once, with the worked example drawn beside them.
+struct Terms {
+    std::string heading = {};
+    std::vector<std::string> lines = {};
+    std::string exampleName = {};
+    TableOutcome example = {};
+    std::string notation = {};
+};
+
+// A table to draw, blank or with its answers, and its questions under it:
+// a prediction box beside a result box for each, or, where the program
+// cannot size the table, a note instead of the result boxes.
+struct TableFigure {
+    std::string name = {};
+    TableOutcome table = {};
+    pages::PlacedTable place = {};
+    bool answers = false;
+    std::string predictionHead = {};
+    std::string resultHead = {};  // over the result boxes; empty where there is none
+    bool resultBoxes = true;
+    std::array<std::string, 3> labels = {};
+    std::array<std::string, 3> values = {};  // the answers; empty on the pupils' pages
+    std::string beyondNote = {};             // where the program cannot size it
+};
+
+// The record: a row for each table (its width and height), empty rows after.
+struct RecordTable {
+    std::array<std::string, 8> headings = {};
+    std::vector<std::pair<std::string, std::string>> rows = {};  // empty: to fill in
+};
+
+// The corners of every table the program can size, on a map of its sides.
+struct CornerMap {
+    int sides = 0;
+    bool filled = false;
+    std::vector<TableOutcome> tables = {};  // whose corners the filled map shows
+    std::string acrossAxis = {}, upAxis = {};
+    std::string legendHeading = {};
+    std::array<std::pair<Corner, std::string>, 4> legend = {};
+    std::string ruleHeading = {};  // over a box for the rule in words; empty on the filled map
+};
+
+// A question and the room left for its answer.
+struct Question {
+    enum class Room { Large, Small };
+    std::string text = {};
+    Room room = Room::Small;
+};
+
+// A question on tables the program cannot size, with a row for each.
+struct TableQuestion {
+    std::string text = {};
+    std::array<std::string, 5> headings = {};
+    std::vector<std::string> tables = {};
+};
+
+struct ResultsTable {
+    std::array<std::string, 9> headings = {};
+    std::vector<std::array<std::string, 9>> rows = {};
+};
+
+// A lesson's steps: stage (empty where the last one goes on), minutes, what
+// the pupils do, what the teacher helps with and looks for.
+struct PlanTable {
+    std::array<std::string, 4> headings = {};
+    std::vector<std::array<std::string, 4>> rows = {};
+};
+
+// Which group runs which tables: a label and the sizes, a line each.
+struct GroupList {
+    std::vector<std::pair<std::string, std::string>> groups = {};
+};
+
+struct Paragraph {
+    enum class Kind { Heading, Aim, Body };
+    enum class Gap { None, Small, Large };  // the room above it
+    std::string text = {};
+    Kind kind = Kind::Body;
+    Gap gap = Gap::None;
+};
+
+using Block = std::variant<Terms, TableFigure, RecordTable, CornerMap, Question, TableQuestion,
+                           ResultsTable, PlanTable, GroupList, Paragraph>;
+
+struct Page {
+    PageHeading heading;
+    std::vector<Block> blocks = {};
+    std::string band = {};     // the teacher's band across the top; empty on the pupils' pages
+    std::string section = {};  // the outline's entry where a section begins; else empty
+};
+
+struct Document {
+    std::string title = {};
+    Language language = Language::Japanese;
+    std::vector<Page> pages = {};
+};
+
+// The pupils' or the teacher's pack for the tables chosen; the teacher's
+// results table holds every table and the chosen ones beyond it.
+Document LessonPack(Pack pack, const std::vector<TableOutcome>& chosen,
+                    const std::vector<TableOutcome>& everyTable, Language language);
+
+}  // namespace document
+}  // namespace lesson

@@ -1,0 +1,61 @@
+#include "PdfPack.h"
+
+#include <cairo-pdf.h>
+
+#include "Blocks.h"
+#include "Drawing.h"
+#include "PdfCatalog.h"
+#include "Surface.h"
+
+namespace lesson::pdf {
+namespace {
+
+using namespace pages;
+
+void TeacherBand(cairo_t* cr, const std::string& band) {
+    cairo_set_source_rgb(cr, 0.82, 0.82, 0.82);
+    cairo_rectangle(cr, kMargin, 11 * kMm, kPageWidth - 2 * kMargin, 8 * kMm);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    DrawText(cr, band, kPageWidth / 2, 12.6 * kMm, 11, Align::Centre, 0, true);
+}
+
+void PageNumber(cairo_t* cr, std::size_t number, std::size_t count) {
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    DrawText(cr, std::to_string(number) + " / " + std::to_string(count), kPageWidth / 2,
+             kPageHeight - 18 * kMm, kHeadSize, Align::Centre);
+}
+
+}  // namespace
+
+std::optional<std::string> PdfOf(const document::Document& document) {
+    // Drawn into memory first: the language goes into the catalog after.
+    std::string drawn;
+    cairo_surface_t* surface =
+        cairo_pdf_surface_create_for_stream(AppendToString, &drawn, kPageWidth, kPageHeight);
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, document.title.c_str());
+    cairo_t* cr = cairo_create(surface);
+    cairo_tag_begin(cr, "Document", "");
+    const std::vector<document::Page>& pages = document.pages;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const document::Page& page = pages[i];
+        if (!page.section.empty())
+            cairo_pdf_surface_add_outline(surface, CAIRO_PDF_OUTLINE_ROOT, page.section.c_str(),
+                                          ("page=" + std::to_string(i + 1)).c_str(),
+                                          static_cast<cairo_pdf_outline_flags_t>(0));
+        cairo_tag_begin(cr, "Sect", "");
+        if (!page.band.empty()) TeacherBand(cr, page.band);
+        double y = DrawHeading(cr, page.heading);
+        for (const document::Block& block : page.blocks)
+            y = DrawBlock(cr, block, y, document.language);
+        PageNumber(cr, i + 1, pages.size());
+        cairo_tag_end(cr, "Sect");
+        cairo_show_page(cr);
+    }
+    cairo_tag_end(cr, "Document");
+    cairo_destroy(cr);
+    if (!Finish(surface)) return std::nullopt;
+    return WithLanguageAndTitleShown(drawn, document.language == Language::Japanese ? "ja" : "en");
+}
+
+}  // namespace lesson::pdf

@@ -1,0 +1,229 @@
+// The blocks of the pages pupils get: the words of the lesson, the tables
+// with their question boxes, the record, the map and the questions.
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "Blocks.h"
+#include "Drawing.h"
+
+namespace lesson::pdf {
+
+using namespace pages;
+
+void Line(cairo_t* cr, double x1, double y1, double x2, double y2, double width) {
+    cairo_set_line_width(cr, width);
+    cairo_move_to(cr, x1, y1);
+    cairo_line_to(cr, x2, y2);
+    cairo_stroke(cr);
+}
+
+void Box(cairo_t* cr, double x, double y, double width, double height, double line) {
+    cairo_set_line_width(cr, line);
+    cairo_rectangle(cr, x, y, width, height);
+    cairo_stroke(cr);
+}
+
+double DrawHeading(cairo_t* cr, const document::PageHeading& heading) {
+    const bool nameField = !heading.nameLine.empty();
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    DrawText(cr, heading.title, kMargin, kContentTop, kTitleSize, Align::Left, 0, true, "H1");
+    if (nameField) {
+        const double x = kPageWidth - kMargin - 105 * kMm, y = kContentTop + 8 * kMm;
+        DrawText(cr, heading.nameLine, x, y - 5.5 * kMm, kBodySize);
+        Line(cr, x, y, kPageWidth - kMargin, y);
+    }
+    if (heading.hint.empty()) return kContentTop + 14 * kMm;
+    DrawText(cr, heading.hint, kMargin, kContentTop + 10 * kMm,
+             nameField ? kBodySize : kTeacherSize, Align::Left, kPageWidth - 2 * kMargin);
+    return kBodyTop;
+}
+
+double DrawBlock(cairo_t* cr, const document::Block& block, double y, Language language) {
+    return std::visit([&](const auto& b) { return Draw(cr, b, y, language); }, block);
+}
+
+double Draw(cairo_t* cr, const document::Terms& terms, double top, Language) {
+    const TableOutcome& example = terms.example;
+    const double left = kMargin, width = kPageWidth - 2 * kMargin;
+    const double pictureWidth = 36 * kMm, pictureHeight = 24 * kMm;
+    const double pictureLeft = left + width - pictureWidth - 5 * kMm;
+    const double textWidth = pictureLeft - left - 10 * kMm;
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    double y = top + 3 * kMm;
+    y +=
+        DrawText(cr, terms.heading, left + 4 * kMm, y, kBodySize, Align::Left, 0, true) + 1.5 * kMm;
+    for (const std::string& line : terms.lines)
+        y += DrawText(cr, line, left + 4 * kMm, y, kBodySize, Align::Left, textWidth) + 1.2 * kMm;
+    const double cell =
+        std::min({8 * kMm, pictureWidth / example.width, pictureHeight / example.height});
+    // Below the name, room for the bounce numbers over the top wall.
+    const double pictureTop = top + 17 * kMm;
+    DrawText(cr, terms.exampleName, pictureLeft, pictureTop - 13 * kMm, kBodySize, Align::Left, 0,
+             true);
+    DrawTable(cr, example, pictureLeft, pictureTop, cell, Picture::Answer);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    DrawText(cr, terms.notation, pictureLeft - 4 * kMm,
+             pictureTop + example.height * cell + 9 * kMm, kBodySize, Align::Left,
+             pictureWidth + 8 * kMm);
+    Box(cr, left, top, width, kTermsHeight, 0.6);
+    return top;
+}
+
+double Draw(cairo_t* cr, const document::TableFigure& f, double y, Language language) {
+    const TableOutcome& t = f.table;
+    const PlacedTable& place = f.place;
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    DrawText(cr, f.name, place.left, place.top - kLabelHeight, 14, Align::Left, 0, true);
+    DrawTable(cr, t, place.left, place.top, place.cell,
+              f.answers ? Picture::Answer : Picture::Blank);
+    // Each question with a prediction box and a result box side by side.
+    const double left = place.left, top = place.top + t.height * place.cell + kBelowTable;
+    const double boxWidth = BlockFor(language).box;
+    const double prediction = left + BlockFor(language).label,
+                 result = prediction + boxWidth + kBoxGap;
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    DrawText(cr, f.predictionHead, prediction + boxWidth / 2, top, kHeadSize, Align::Centre);
+    if (!f.resultHead.empty())
+        DrawText(cr, f.resultHead, result + boxWidth / 2, top, kHeadSize, Align::Centre);
+    for (int i = 0; i < 3; ++i) {
+        const double row = top + 6 * kMm + i * kRowPitch;
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        DrawText(cr, f.labels[i], left, row + 2.8 * kMm, kBodySize);
+        Box(cr, prediction, row, boxWidth, kBoxHeight);
+        if (f.resultBoxes) Box(cr, result, row, boxWidth, kBoxHeight);
+        if (f.answers) {
+            cairo_set_source_rgb(cr, kCornerColour.r, kCornerColour.g, kCornerColour.b);
+            DrawText(cr, f.values[i], result + boxWidth / 2, row + 2.2 * kMm, 11, Align::Centre);
+        }
+    }
+    if (!f.beyondNote.empty()) {
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        // Where the result boxes would stand, out to the side room.
+        DrawText(cr, f.beyondNote, result, top + 6 * kMm, kBodySize, Align::Left,
+                 boxWidth + kBoxGap + 5 * kMm);
+    }
+    return y;
+}
+
+double Draw(cairo_t* cr, const document::RecordTable& record, double y, Language) {
+    const double widths[] = {13, 13, 24, 24, 26, 26, 27, 27};  // millimetres, 180 in all
+    constexpr int kColumns = 8;
+    double x = kMargin;
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    for (int i = 0; i < kColumns; ++i) {
+        DrawText(cr, record.headings[i], x + 1 * kMm, y, kHeadSize, Align::Centre,
+                 widths[i] * kMm - 2 * kMm, true);
+        x += widths[i] * kMm;
+    }
+    y = kRecordTop;
+    for (const auto& [width, height] : record.rows) {
+        x = kMargin;
+        for (int i = 0; i < kColumns; ++i) {
+            Box(cr, x, y, widths[i] * kMm, kRecordRow, 0.6);
+            x += widths[i] * kMm;
+        }
+        if (!width.empty()) {
+            DrawText(cr, width, kMargin + widths[0] / 2 * kMm, y + 2.5 * kMm, kBodySize,
+                     Align::Centre);
+            DrawText(cr, height, kMargin + (widths[0] + widths[1] / 2) * kMm, y + 2.5 * kMm,
+                     kBodySize, Align::Centre);
+        }
+        y += kRecordRow;
+    }
+    return y;
+}
+
+double Draw(cairo_t* cr, const document::CornerMap& map, double y, Language) {
+    const double top = y + 8 * kMm;
+    std::map<std::pair<int, int>, Corner> corners;
+    for (const TableOutcome& t : map.tables) corners[{t.width, t.height}] = t.corner;
+    const int n = map.sides;
+    const double cell = 13 * kMm, left = kMargin + 22 * kMm;
+    const double bottom = top + n * cell;
+    for (auto [size, corner] : corners) {
+        if (size.first > n || size.second > n) continue;
+        const double x = left + (size.first - 1) * cell, cy = top + (n - size.second) * cell;
+        FillCornerPattern(cr, corner, x, cy, cell, cell);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_arc(cr, x + cell / 2, cy + cell / 2, cell * 0.3, 0, 2 * M_PI);
+        cairo_fill(cr);
+        DrawCornerMark(cr, corner, x + cell / 2, cy + cell / 2, cell * 0.36);
+    }
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    for (int i = 0; i <= n; ++i) {
+        Line(cr, left + i * cell, top, left + i * cell, bottom, 0.6);
+        Line(cr, left, top + i * cell, left + n * cell, top + i * cell, 0.6);
+    }
+    for (int i = 1; i <= n; ++i) {
+        DrawText(cr, std::to_string(i), left + (i - 0.5) * cell, bottom + 1.5 * kMm, kBodySize,
+                 Align::Centre);
+        DrawText(cr, std::to_string(i), left - 2 * kMm, bottom - (i - 0.5) * cell - 7, kBodySize,
+                 Align::Right);
+    }
+    DrawText(cr, map.acrossAxis, left + n * cell / 2, bottom + 7 * kMm, kBodySize, Align::Centre);
+    DrawText(cr, map.upAxis, left - 12 * kMm, top - 7 * kMm, kBodySize);
+    // The legend: each corner by its mark (and, filled, its pattern).
+    double x = kMargin;
+    y = bottom + 16 * kMm;
+    DrawText(cr, map.legendHeading, x, y, kBodySize, Align::Left, 0, true);
+    y += 7 * kMm;
+    for (const auto& [corner, name] : map.legend) {
+        if (map.filled) {
+            FillCornerPattern(cr, corner, x, y, 10 * kMm, 8 * kMm);
+            cairo_set_source_rgb(cr, 1, 1, 1);
+            cairo_arc(cr, x + 5 * kMm, y + 4 * kMm, 3 * kMm, 0, 2 * M_PI);
+            cairo_fill(cr);
+        }
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        Box(cr, x, y, 10 * kMm, 8 * kMm, 0.6);
+        DrawCornerMark(cr, corner, x + 5 * kMm, y + 4 * kMm, 4.5 * kMm);
+        DrawText(cr, name, x + 12 * kMm, y + 1.5 * kMm, kBodySize);
+        x += 44 * kMm;
+    }
+    if (map.ruleHeading.empty()) return y;
+    y += 14 * kMm;
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    DrawText(cr, map.ruleHeading, kMargin, y, kBodySize, Align::Left, 0, true);
+    Box(cr, kMargin, y + 7 * kMm, kPageWidth - 2 * kMargin, kContentBottom - y - 7 * kMm);
+    return kContentBottom;
+}
+
+// A question and the box its answer is written in.
+double Draw(cairo_t* cr, const document::Question& question, double y, Language) {
+    const double width = kPageWidth - 2 * kMargin;
+    const double box = question.room == document::Question::Room::Large ? 34 * kMm : 22 * kMm;
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    y += DrawText(cr, question.text, kMargin, y, kBodySize, Align::Left, width) + 2 * kMm;
+    Box(cr, kMargin, y, width, box);
+    return y + box + 5 * kMm;
+}
+
+double Draw(cairo_t* cr, const document::TableQuestion& question, double y, Language) {
+    const double width = kPageWidth - 2 * kMargin;
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    y += DrawText(cr, question.text, kMargin, y, kBodySize, Align::Left, width) + 3 * kMm;
+    const double widths[] = {24, 28, 30, 30, 68};
+    double x = kMargin, head = 0;
+    for (int i = 0; i < 5; ++i) {
+        head = std::max(head, DrawText(cr, question.headings[i], x + 1 * kMm, y, kHeadSize,
+                                       Align::Centre, widths[i] * kMm - 2 * kMm, true));
+        x += widths[i] * kMm;
+    }
+    y += head + 2 * kMm;
+    const double row =
+        std::min(22 * kMm, (kContentBottom - y) / static_cast<double>(question.tables.size()));
+    for (const std::string& table : question.tables) {
+        x = kMargin;
+        for (int i = 0; i < 5; ++i) {
+            Box(cr, x, y, widths[i] * kMm, row, 0.6);
+            x += widths[i] * kMm;
+        }
+        DrawText(cr, table, kMargin + widths[0] * kMm / 2, y + row / 2 - kBodySize / 2, kBodySize,
+                 Align::Centre);
+        y += row;
+    }
+    return y;
+}
+
+}  // namespace lesson::pdf

@@ -1,0 +1,92 @@
+// The blocks of the teacher's pages: the results table, the plan's steps,
+// the groups' tables and the prose.
+#include <algorithm>
+
+#include "Blocks.h"
+#include "Drawing.h"
+
+namespace lesson::pdf {
+
+using namespace pages;
+
+double Draw(cairo_t* cr, const document::ResultsTable& results, double top, Language) {
+    // Millimetres, 180 in all: each head fits its column at 10 pt, on two lines at most.
+    const double widths[] = {14, 14, 24, 20, 18, 18, 20, 26, 26};
+    double lefts[10] = {kMargin};
+    for (int i = 0; i < 9; ++i) lefts[i + 1] = lefts[i] + widths[i] * kMm;
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    // Wrapped within their columns, never broken inside a word.
+    for (int i = 0; i < 9; ++i)
+        DrawText(cr, results.headings[i], lefts[i] + 0.5 * kMm, top, 10, Align::Centre,
+                 widths[i] * kMm - 1 * kMm, true);
+    Line(cr, kMargin, kResultsTop - 1 * kMm, kPageWidth - kMargin, kResultsTop - 1 * kMm, 0.6);
+    double y = kResultsTop;
+    for (std::size_t k = 0; k < results.rows.size(); ++k, y += kResultRow) {
+        if (k % 2 == 1) {
+            cairo_set_source_rgb(cr, 0.9, 0.9, 0.9);
+            cairo_rectangle(cr, kMargin, y - 0.6 * kMm, kPageWidth - 2 * kMargin, kResultRow);
+            cairo_fill(cr);
+        }
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        for (int i = 0; i < 9; ++i)
+            DrawText(cr, results.rows[k][i], (lefts[i] + lefts[i + 1]) / 2, y, 10, Align::Centre);
+    }
+    return y;
+}
+
+// One lesson's steps as a table. Returns the y below it.
+double Draw(cairo_t* cr, const document::PlanTable& plan, double y, Language) {
+    const double widths[] = {17 * kMm, 15 * kMm, 79 * kMm, 69 * kMm};
+    double lefts[5] = {kMargin};
+    for (int i = 0; i < 4; ++i) lefts[i + 1] = lefts[i] + widths[i];
+    auto rule = [&](double at) { Line(cr, kMargin, at, lefts[4], at, 0.5); };
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    double head = 0;
+    for (int i = 0; i < 4; ++i)
+        head = std::max(head, DrawText(cr, plan.headings[i], lefts[i] + 1.5 * kMm, y + 1 * kMm,
+                                       kHeadSize, Align::Left, widths[i] - 3 * kMm, true));
+    rule(y);
+    y += head + 2 * kMm;
+    for (const auto& row : plan.rows) {
+        rule(y);
+        const double top = y + 1.2 * kMm;
+        // A column's text, within its width; returns its height. The stage stands bold.
+        double height = 0;
+        for (int column = 0; column < 4; ++column)
+            if (!row[column].empty())
+                height = std::max(
+                    height, DrawText(cr, row[column], lefts[column] + 1.5 * kMm, top, kTeacherSize,
+                                     Align::Left, widths[column] - 3 * kMm, column == 0));
+        y = top + height + 1.2 * kMm;
+    }
+    rule(y);
+    return y + 3 * kMm;
+}
+
+// As many groups as the page has room for.
+double Draw(cairo_t* cr, const document::GroupList& groups, double y, Language) {
+    const double rowHeight = 6 * kMm;
+    for (const auto& [label, sizes] : groups.groups) {
+        if (y + rowHeight > kContentBottom) break;
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        DrawText(cr, label, kMargin, y, kTeacherSize, Align::Left, 0, true);
+        DrawText(cr, sizes, kMargin + 28 * kMm, y, kTeacherSize);
+        y += rowHeight;
+    }
+    return y;
+}
+
+double Draw(cairo_t* cr, const document::Paragraph& paragraph, double y, Language) {
+    using Kind = document::Paragraph::Kind;
+    using Gap = document::Paragraph::Gap;
+    y += paragraph.gap == Gap::Large ? 2 * kMm : paragraph.gap == Gap::Small ? 1 * kMm : 0;
+    const bool bold = paragraph.kind != Kind::Body;
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    return y +
+           DrawText(cr, paragraph.text, kMargin, y,
+                    paragraph.kind == Kind::Heading ? 12 : kTeacherSize, Align::Left,
+                    kPageWidth - 2 * kMargin, bold, bold ? "H2" : "P") +
+           2.5 * kMm;
+}
+
+}  // namespace lesson::pdf
