@@ -15,10 +15,11 @@
 #include "lesson/files/WrittenFiles.h"
 #include "lesson/model/AnswerKey.h"
 #include "lesson/model/LessonTables.h"
-#include "lesson/model/Messages.h"
 #include "lesson/model/ShownText.h"
 #include "lesson/pdf/AnswerPictures.h"
 #include "lesson/pdf/PdfPack.h"
+#include "simulation/TableRules.h"
+#include "words/Messages.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ bool ParseSide(const std::string& text, int& side) {
         if (c < '0' || c > '9') return false;
         side = side * 10 + (c - '0');
     }
-    return side >= 1 && side <= lesson::kLargestTable;
+    return side >= simulation::rules::kSmallestSide && side <= simulation::rules::kLargestModelled;
 }
 
 bool ParseSize(const std::string& text, int& width, int& height) {
@@ -53,8 +54,8 @@ int Emit(const std::string& text, lesson::Language language) {
     const bool closed = std::fclose(stdout) == 0;
     if (written && flushed && closed) return 0;
     const int error = saved ? saved : errno ? errno : EIO;
-    return Fail(lesson::Format(lesson::MessagesFor(language).cannotWriteOutput,
-                               {lesson::ErrorCause(error, language)}),
+    return Fail(words::Format(words::MessagesIn(language).cannotWriteOutput,
+                              lesson::ErrorCause(error, language)),
                 1);
 }
 
@@ -62,11 +63,11 @@ int Emit(const std::string& text, lesson::Language language) {
 
 int main(int argc, char** argv) {
     // The language first, so that every message is in it.
-    lesson::Language language = lesson::Language::Japanese;
+    words::Language language = words::Language::Japanese;
     for (int i = 1; i + 1 < argc; ++i)
         if (std::string(argv[i]) == "--lang" && std::string(argv[i + 1]) == "en")
-            language = lesson::Language::English;
-    const lesson::Messages& w = lesson::MessagesFor(language);
+            language = words::Language::English;
+    const words::Messages& w = words::MessagesIn(language);
 
     bool csv = false;
     std::vector<std::pair<int, int>> sizes;
@@ -75,9 +76,14 @@ int main(int argc, char** argv) {
         const std::string arg = argv[i];
         const bool takesValue = arg == "--lang" || arg == "--size" || arg == "--pdf" ||
                                 arg == "--pupil-pdf" || arg == "--svg";
-        if (takesValue && i + 1 >= argc) return Fail(lesson::Format(w.missingValue, {arg}), 2);
+        if (takesValue && i + 1 >= argc) return Fail(words::Format(w.missingValue, arg), 2);
         if (arg == "--help" || arg == "-h") {
-            return Emit(w.help, language);
+            using namespace simulation::rules;
+            const std::string smallest = std::to_string(kSmallestSide),
+                              largest = std::to_string(kLargestSide);
+            return Emit(words::Format(w.help, smallest, smallest, largest, largest, smallest,
+                                      std::to_string(kLargestModelled), largest),
+                        language);
         } else if (arg == "--csv") {
             csv = true;
         } else if (arg == "--lang") {
@@ -85,16 +91,20 @@ int main(int argc, char** argv) {
             if (value != "ja" && value != "en") return Fail(w.badLanguage, 2);
         } else if (arg == "--size") {
             int width = 0, height = 0;
-            if (!ParseSize(argv[++i], width, height)) return Fail(w.badSize, 2);
+            if (!ParseSize(argv[++i], width, height))
+                return Fail(
+                    words::Format(w.badSize, std::to_string(simulation::rules::kSmallestSide),
+                                  std::to_string(simulation::rules::kLargestModelled)),
+                    2);
             sizes.emplace_back(width, height);
         } else if (arg == "--pdf" || arg == "--pupil-pdf" || arg == "--svg") {
             std::string& path = arg == "--pdf" ? pdf : arg == "--svg" ? svg : pupilPdf;
             // A second one would silently win over the first.
-            if (!path.empty()) return Fail(lesson::Format(w.flagTwice, {arg}), 2);
+            if (!path.empty()) return Fail(words::Format(w.flagTwice, arg), 2);
             path = argv[++i];
-            if (path.empty()) return Fail(lesson::Format(w.emptyPath, {arg}), 2);
+            if (path.empty()) return Fail(words::Format(w.emptyPath, arg), 2);
         } else {
-            return Fail(lesson::Format(w.unknownArgument, {lesson::ShownText(arg)}), 2);
+            return Fail(words::Format(w.unknownArgument, lesson::ShownText(arg)), 2);
         }
     }
     const bool drawing = !pdf.empty() || !pupilPdf.empty() || !svg.empty();
@@ -127,8 +137,8 @@ int main(int argc, char** argv) {
         for (std::size_t b = a + 1; b < outputs.size(); ++b)
             if (outputs[a].first != outputs[b].first &&
                 lesson::SameFile(outputs[a].second, outputs[b].second))
-                return Fail(lesson::Format(w.sameFile, {outputs[a].first, outputs[b].first,
-                                                        lesson::ShownText(outputs[b].second)}),
+                return Fail(words::Format(w.sameFile, outputs[a].first, outputs[b].first,
+                                          lesson::ShownText(outputs[b].second)),
                             2);
 
     if (drawing) {

@@ -3,17 +3,14 @@
 #include <vector>
 
 #include "console/Console.h"
-#include "console/Cp932.h"
-#include "lesson/model/Language.h"
 #include "lesson/model/OutcomeSentence.h"
 #include "lesson/model/TablePath.h"
 #include "simulation/TableRules.h"
-#include "simulation/Texts.h"
+#include "words/NarrationWords.h"
+#include "words/ScreenTexts.h"
 
 namespace narration {
 namespace {
-
-using console::Utf8FromCp932;
 
 constexpr int kSmallest = simulation::rules::kSmallestSide;
 constexpr int kLargest = simulation::rules::kLargestSide;
@@ -51,17 +48,10 @@ bool IsTime(const std::string& word) {
 }  // namespace
 
 SimulationNarrator::SimulationNarrator() {
-    const simulation::Texts t;
+    const words::ScreenTexts& t = words::ja::kScreenTexts;
     // The option lines begin with their keys' labels.
-    texts_ = {Utf8FromCp932(t.credit),
-              Utf8FromCp932(t.widthLabel),
-              Utf8FromCp932(t.heightLabel),
-              Utf8FromCp932(t.speedKey),
-              Utf8FromCp932(t.gridKey),
-              Utf8FromCp932(t.trailKey),
-              Utf8FromCp932(t.startTimeHeading),
-              Utf8FromCp932(t.endTimeHeading),
-              Utf8FromCp932(t.prompt)};
+    texts_ = {t.credit,   t.widthLabel,       t.heightLabel,    t.speedKey, t.gridKey,
+              t.trailKey, t.startTimeHeading, t.endTimeHeading, t.prompt};
 }
 
 SimulationNarrator::Reading SimulationNarrator::Read() const {
@@ -102,21 +92,20 @@ std::string SimulationNarrator::LimitMet(const std::string& key) const {
     const bool up = (key == console::keys::kUp && runHeight_ == kLargest) ||
                     (key == console::keys::kDown && runHeight_ == kSmallest);
     if (!across && !up) return "";
-    return lesson::Format("{}は {} から {} までです。",
-                          {across ? texts_.width : texts_.height, std::to_string(kSmallest),
-                           std::to_string(kLargest)});
+    return words::Format(words::ja::kNarrationWords.limit, across ? texts_.width : texts_.height,
+                         std::to_string(kSmallest), std::to_string(kLargest));
 }
 
 std::string SimulationNarrator::Describe(const Reading& now) const {
-    const char* doing =
-        now.phase == Phase::Sizing ? "矢印キーで大きさを変えて、リターンキーで玉を動かします。"
-        : now.phase == Phase::Running ? "玉が動いています。"
-                                      : "終了しますか。1 で終わり、9 でもう一度です。";
-    return lesson::Format(
-        "{} {}、{} {}。{} {}、{} {}、{} {}。{}{}",
-        {texts_.width, std::to_string(runWidth_), texts_.height, std::to_string(runHeight_),
-         texts_.speed, now.speed, texts_.grid, now.grid, texts_.trail, now.trail, doing,
-         outcome_.empty() ? "" : "前の結果: " + outcome_});
+    const words::NarrationWords& w = words::ja::kNarrationWords;
+    const char* doing = now.phase == Phase::Sizing    ? w.sizing
+                        : now.phase == Phase::Running ? w.running
+                                                      : w.prompt;
+    return words::Format(w.size, texts_.width, std::to_string(runWidth_), texts_.height,
+                         std::to_string(runHeight_)) +
+           words::Format(w.settings, texts_.speed, now.speed, texts_.grid, now.grid, texts_.trail,
+                         now.trail) +
+           doing + (outcome_.empty() ? "" : words::Format(w.lastOutcome, outcome_));
 }
 
 bool SimulationNarrator::Update(const console::Console& console) {

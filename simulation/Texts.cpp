@@ -1,41 +1,42 @@
 #include "Texts.h"
 
 #include "console/Cp932.h"
+#include "words/ScreenTexts.h"
 
 namespace simulation {
 
 using console::ToCp932;
 
-// The bars of the rules are U+2015 and the dashes inside words U+FF0D, which
-// code page 932 holds as 0x815C and 0x817C.
-Texts::Texts()
-    : speedKey(ToCp932("速さ")),
-      blankKey("    "),
-      gridKey(ToCp932("方眼")),
-      endKey(ToCp932("終了")),
-      trailKey(ToCp932("軌跡")),
-      rule(ToCp932("―――――――――――――――――")),
-      title(ToCp932("　　  玉突きシミュレ－ション 　 　")),
-      credit("By N.Kirove & D.Umbal"),
-      instruction1(ToCp932("↑→キ－を使って、")),
-      instruction2(ToCp932("長方形の大きさを変えましょう。")),
-      instruction3(ToCp932("大きさが決まったら、")),
-      instruction4(ToCp932("リタ－ンキ－を押して下さい。")),
-      interrupt1(ToCp932("中断する時は、")),
-      interrupt2(ToCp932("ＰＦ１０を押してください。")),
-      widthLabel(ToCp932("横の長さ")),
-      heightLabel(ToCp932("縦の長さ")),
-      speedLine(ToCp932("速さ　　　　（PF7で変更）")),
-      gridLine(ToCp932("方眼　　　　（PF8で変更）")),
-      trailLine(ToCp932("軌跡　　　　（PF9で変更）")),
-      fast(ToCp932("速い")),
-      slow(ToCp932("遅い")),
-      present(ToCp932("あり")),
-      none(ToCp932("なし")),
-      startTimeHeading(ToCp932("開始時刻")),
-      endTimeHeading(ToCp932("終了時刻")),
-      prompt(ToCp932("終了しますか。（Ｙ＝１，Ｎ＝９）")),
-      yes("1"),
-      no("9") {}
+Texts::Texts() {
+    const words::ScreenTexts& t = words::ja::kScreenTexts;
+    speedKey = ToCp932(t.speedKey.c_str());
+    blankKey = ToCp932(t.blankKey.c_str());
+    gridKey = ToCp932(t.gridKey.c_str());
+    endKey = ToCp932(t.endKey.c_str());
+    trailKey = ToCp932(t.trailKey.c_str());
+    rule = ToCp932(t.rule.c_str());
+    title = ToCp932(t.title.c_str());
+    credit = ToCp932(t.credit.c_str());
+    instruction1 = ToCp932(t.instruction1.c_str());
+    instruction2 = ToCp932(t.instruction2.c_str());
+    instruction3 = ToCp932(t.instruction3.c_str());
+    instruction4 = ToCp932(t.instruction4.c_str());
+    interrupt1 = ToCp932(t.interrupt1.c_str());
+    interrupt2 = ToCp932(t.interrupt2.c_str());
+    widthLabel = ToCp932(t.widthLabel.c_str());
+    heightLabel = ToCp932(t.heightLabel.c_str());
+    speedLine = ToCp932(t.speedLine.c_str());
+    gridLine = ToCp932(t.gridLine.c_str());
+    trailLine = ToCp932(t.trailLine.c_str());
+    fast = ToCp932(t.fast.c_str());
+    slow = ToCp932(t.slow.c_str());
+    present = ToCp932(t.present.c_str());
+    none = ToCp932(t.none.c_str());
+    startTimeHeading = ToCp932(t.startTimeHeading.c_str());
+    endTimeHeading = ToCp932(t.endTimeHeading.c_str());
+    prompt = ToCp932(t.prompt.c_str());
+    yes = ToCp932(t.yes.c_str());
+    no = ToCp932(t.no.c_str());
+}
 
 }  // namespace simulation

@@ -1,5 +1,5 @@
-// Every text the program shows, in code page 932. They stand readable in
-// Texts.cpp and are converted once, when the simulation starts.
+// Every text the program shows, in code page 932. They stand readable in the
+// words table of the screen and are converted once, when the simulation starts.
 #pragma once
 
 #include <string>

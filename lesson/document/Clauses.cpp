@@ -26,4 +26,8 @@ std::string Clauses(const std::string& text) {
     return marked ? out : text;
 }
 
+std::string ClausesIn(const std::string& text, Language language) {
+    return language == Language::Japanese ? Clauses(text) : text;
+}
+
 }  // namespace lesson::document

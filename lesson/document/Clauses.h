@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+#include "lesson/model/FigureNames.h"
+
 namespace lesson::document {
 
 // The bytes of a UTF-8 character, from its first.
@@ -15,5 +17,7 @@ inline std::size_t CharacterLength(unsigned char lead) {
 // closing brackets, not inside its words nor at the spaces around its
 // letters and figures; a text already marked is left as it is.
 std::string Clauses(const std::string& text);
+// Clauses in Japanese; another language's text as it is, broken at its spaces.
+std::string ClausesIn(const std::string& text, Language language);
 
 }  // namespace lesson::document

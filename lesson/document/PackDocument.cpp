@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Pages.h"
-#include "lesson/model/TeacherProse.h"
-#include "lesson/model/Words.h"
+#include "words/PackWords.h"
+#include "words/TeacherProse.h"
 
 namespace lesson::document {
 namespace {
@@ -30,8 +30,8 @@ std::vector<TableOutcome> ResultRows(const std::vector<TableOutcome>& tables,
 
 Document LessonPack(Pack pack, const std::vector<TableOutcome>& chosen,
                     const std::vector<TableOutcome>& everyTable, Language language) {
-    const Words& w = WordsFor(language);
-    const TeacherProse& prose = TeacherProseFor(language);
+    const words::PackWords& w = words::PackWordsIn(language);
+    const words::TeacherProse& prose = words::TeacherProseIn(language);
     const std::vector<TableOutcome> paired = WithSameShapePair(chosen);
     const TableOutcome example = WorkedExample(paired);
     const std::vector<TableOutcome> tables = Exercises(paired, example);
@@ -41,11 +41,9 @@ Document LessonPack(Pack pack, const std::vector<TableOutcome>& chosen,
     for (const pages::PlacedTable& place : places)
         worksheetPages = std::max(worksheetPages, place.page + 1);
 
-    Document document{
-        Format(w.tablesInPack, {pack == Pack::Teacher ? w.packTitle : w.pupilPackTitle,
-                                TableCount(tables.size(), language)}),
-        language,
-        {}};
+    Document document{Format(w.tablesInPack, pack == Pack::Teacher ? w.packTitle : w.pupilPackTitle,
+                             TableCount(tables.size(), language)),
+                      language, words::FigureWordsIn(language).code.c_str()};
     std::vector<Page>& pages = document.pages;
     const bool teacher = pack == Pack::Teacher;
     // A run of pages; its first names its section, and the teacher's are marked.

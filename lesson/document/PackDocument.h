@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "WorksheetLayout.h"
-#include "lesson/model/Language.h"
+#include "lesson/model/FigureNames.h"
 #include "lesson/model/TableOutcome.h"
 
 namespace lesson {
@@ -123,6 +123,7 @@ struct Page {
 struct Document {
     std::string title = {};
     Language language = Language::Japanese;
+    std::string languageCode = {};  // as the document declares it: "ja"
     std::vector<Page> pages = {};
 };
 

@@ -2,7 +2,7 @@
 // questions. With answers, the worksheets become the teacher's answer pages
 // and the map the filled one.
 #include "Pages.h"
-#include "lesson/model/Words.h"
+#include "words/PackWords.h"
 
 namespace lesson::document {
 namespace {
@@ -12,18 +12,17 @@ constexpr int kEmptyRecordRows = 5;  // for the pupils' own tables
 // The words of the lesson, once, with the worked example and how to check on
 // the program.
 Terms TermsOf(const TableOutcome& example, Language language) {
-    const Words& w = WordsFor(language);
+    const words::PackWords& w = words::PackWordsIn(language);
     const std::string name = SizeName(example.width, example.height);
     return {
         w.termsHeading,
         {w.termsIntro, w.termBounces, w.termSquares,
-         Format(w.workedExample,
-                {name, CornerName(example.corner, language),
-                 BounceCount(example.bounces.size(), language), std::to_string(example.squares)}),
+         Format(w.workedExample, name, CornerName(example.corner, language),
+                BounceCount(example.bounces.size(), language), std::to_string(example.squares)),
          w.onTheProgram},
         name,
         example,
-        Format(w.notation, {name, std::to_string(example.width), std::to_string(example.height)})};
+        Format(w.notation, name, std::to_string(example.width), std::to_string(example.height))};
 }
 
 // Each question with a prediction box and a result box side by side; the
@@ -31,7 +30,7 @@ Terms TermsOf(const TableOutcome& example, Language language) {
 // is answered by the rule alone.
 TableFigure FigureOf(const TableOutcome& t, const pages::PlacedTable& place, bool answers,
                      Language language) {
-    const Words& w = WordsFor(language);
+    const words::PackWords& w = words::PackWordsIn(language);
     const bool onTheProgram = OnTheProgram(t.width, t.height);
     TableFigure figure{SizeName(t.width, t.height), t, place, answers};
     figure.predictionHead = w.prediction.c_str();
@@ -50,7 +49,7 @@ TableFigure FigureOf(const TableOutcome& t, const pages::PlacedTable& place, boo
 Page WorksheetPage(const std::vector<TableOutcome>& tables, const TableOutcome& example,
                    const std::vector<pages::PlacedTable>& places, int page, bool answers,
                    Language language) {
-    const Words& w = WordsFor(language);
+    const words::PackWords& w = words::PackWordsIn(language);
     Page out{answers ? PageHeading{w.answers, w.answersHint, ""}
                      : PageHeading{w.worksheet, w.worksheetHint, w.name}};
     if (page == 0) out.blocks.emplace_back(TermsOf(example, language));
@@ -67,7 +66,7 @@ int RecordPageCount(std::size_t tables) {
 }
 
 std::vector<Page> RecordPages(const std::vector<TableOutcome>& tables, Language language) {
-    const Words& w = WordsFor(language);
+    const words::PackWords& w = words::PackWordsIn(language);
     const int perPage = pages::RecordRowsPerPage(), count = RecordPageCount(tables.size());
     std::vector<Page> out;
     for (int page = 0; page < count; ++page) {
@@ -91,7 +90,7 @@ std::vector<Page> RecordPages(const std::vector<TableOutcome>& tables, Language 
 }
 
 Page MapPage(const std::vector<TableOutcome>& every, bool filled, Language language) {
-    const Words& w = WordsFor(language);
+    const words::PackWords& w = words::PackWordsIn(language);
     CornerMap map{kLargestSimulated,
                   filled,
                   filled ? every : std::vector<TableOutcome>{},
@@ -110,15 +109,15 @@ Page MapPage(const std::vector<TableOutcome>& every, bool filled, Language langu
 }
 
 Page QuestionsPage(const QuestionTables& questions, Language language) {
-    const Words& w = WordsFor(language);
+    const words::PackWords& w = words::PackWordsIn(language);
     Page page{{w.think, "", w.name}};
     int number = 1;
     auto numbered = [&](const std::string& text) { return std::to_string(number++) + ". " + text; };
     if (questions.sameShape)
         page.blocks.emplace_back(Question{
             numbered(Format(w.compare,
-                            {SizeName(questions.shapes[0].first, questions.shapes[0].second),
-                             SizeName(questions.shapes[1].first, questions.shapes[1].second)})),
+                            SizeName(questions.shapes[0].first, questions.shapes[0].second),
+                            SizeName(questions.shapes[1].first, questions.shapes[1].second))),
             Question::Room::Large});
     // From the record to the rule: the squares are the least common multiple,
     // the bounces come from the sides over their greatest common divisor.

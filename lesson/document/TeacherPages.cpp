@@ -9,8 +9,8 @@
 #include "Clauses.h"
 #include "Pages.h"
 #include "lesson/model/Rule.h"
-#include "lesson/model/TeacherProse.h"
-#include "lesson/model/Words.h"
+#include "words/PackWords.h"
+#include "words/TeacherProse.h"
 
 namespace lesson::document {
 namespace {
@@ -23,22 +23,19 @@ Paragraph Body(const std::string& text, Paragraph::Gap gap = Paragraph::Gap::Non
 }
 
 std::string Figures(const RuleOutcome& r, Language language) {
-    const bool ja = language == Language::Japanese;
-    return Format(
-        TeacherProseFor(language).figures,
-        {SizeName(r.width, r.height), std::to_string(r.gcd), std::to_string(r.a),
-         std::to_string(r.b), CornerName(r.corner, language),
-         ja ? std::to_string(r.bounces)
-            : BounceCount(static_cast<std::size_t>(r.bounces), language),
-         ja ? std::to_string(r.squares) : SquareCount(static_cast<int>(r.squares), language)});
+    return Format(words::TeacherProseIn(language).figures, SizeName(r.width, r.height),
+                  std::to_string(r.gcd), std::to_string(r.a), std::to_string(r.b),
+                  CornerName(r.corner, language),
+                  BounceFigure(static_cast<std::size_t>(r.bounces), language),
+                  SquareCount(static_cast<std::size_t>(r.squares), language));
 }
 
 // The sizes, joined, as one list; past eight, their number, shared out among
 // the groups, as no pair works through more in a lesson.
-std::string SizeList(const std::vector<TableOutcome>& tables, const TeacherProse& p,
+std::string SizeList(const std::vector<TableOutcome>& tables, const words::TeacherProse& p,
                      Language language) {
     const char* separator = p.listSeparator;
-    if (tables.size() > 8) return Format(p.sharedOut, {TableCount(tables.size(), language)});
+    if (tables.size() > 8) return Format(p.sharedOut, TableCount(tables.size(), language));
     std::string list;
     for (const TableOutcome& t : tables)
         list += (list.empty() ? "" : separator) + SizeName(t.width, t.height);
@@ -48,7 +45,7 @@ std::string SizeList(const std::vector<TableOutcome>& tables, const TeacherProse
 }  // namespace
 
 std::vector<Page> ResultsPages(const std::vector<TableOutcome>& rows, Language language) {
-    const Words& w = WordsFor(language);
+    const words::PackWords& w = words::PackWordsIn(language);
     const auto perPage = static_cast<std::size_t>(pages::ResultRowsPerPage());
     std::vector<Page> out;
     for (std::size_t first = 0; first < rows.size(); first += perPage) {
@@ -70,31 +67,30 @@ std::vector<Page> ResultsPages(const std::vector<TableOutcome>& rows, Language l
 
 Page LessonPlanPage(const std::vector<TableOutcome>& tables, const TableOutcome& example,
                     Language language) {
-    const TeacherProse& p = TeacherProseFor(language);
-    const bool ja = language == Language::Japanese;
+    const words::TeacherProse& p = words::TeacherProseIn(language);
     std::vector<TableOutcome> checked, beyond;
     for (const TableOutcome& t : tables)
         (OnTheProgram(t.width, t.height) ? checked : beyond).push_back(t);
     // Each step names what the pack gives it: its example, the tables drawn
     // and checked in the first lesson, those only the rule can answer.
-    auto activity = [&](const PlanStep& step) {
+    auto activity = [&](const words::PlanStep& step) {
         switch (step.fill) {
-            case PlanFill::Example:
-                return Format(step.activity, {SizeName(example.width, example.height)});
-            case PlanFill::Drawn:
-            case PlanFill::Checked:
-                return Format(step.activity, {SizeList(checked, p, language)});
-            case PlanFill::Beyond:
-                return Format(step.activity, {beyond.empty() ? std::string(p.noneBeyond)
-                                                             : SizeList(beyond, p, language)});
+            case words::PlanFill::Example:
+                return step.Activity(SizeName(example.width, example.height));
+            case words::PlanFill::Drawn:
+            case words::PlanFill::Checked:
+                return step.Activity(SizeList(checked, p, language));
+            case words::PlanFill::Beyond:
+                return step.Activity(beyond.empty() ? std::string(p.noneBeyond)
+                                                    : SizeList(beyond, p, language));
             default:
-                return std::string(step.activity);
+                return step.Activity("");
         }
     };
     Page page{{p.planTitle, "", ""}};
     page.blocks.emplace_back(Heading(p.unitGoalHeading));
     page.blocks.emplace_back(Body(p.unitGoal));
-    const std::tuple<const char*, const char*, std::span<const PlanStep>> lessons[] = {
+    const std::tuple<const char*, const char*, std::span<const words::PlanStep>> lessons[] = {
         {p.lesson1, p.aim1, p.lesson1Steps}, {p.lesson2, p.aim2, p.lesson2Steps}};
     for (const auto& [title, aim, steps] : lessons) {
         page.blocks.emplace_back(Heading(title, Paragraph::Gap::Large));
@@ -102,11 +98,11 @@ Page LessonPlanPage(const std::vector<TableOutcome>& tables, const TableOutcome&
             Paragraph{Clauses(std::string(p.aimHeading) + ": " + aim), Paragraph::Kind::Aim});
         PlanTable table{{p.stageHead, p.minutesHead, p.activityHead, p.supportHead}, {}};
         const char* stage = "";
-        for (const PlanStep& step : steps) {
+        for (const words::PlanStep& step : steps) {
             table.rows.push_back({std::string(step.stage) != stage ? step.stage.c_str() : "",
-                                  Format(p.minutes, {std::to_string(step.minutes)}),
-                                  ja ? Clauses(activity(step)) : activity(step),
-                                  ja ? Clauses(step.support) : std::string(step.support)});
+                                  Format(p.minutes, std::to_string(step.minutes)),
+                                  ClausesIn(activity(step), language),
+                                  ClausesIn(step.support, language)});
             stage = step.stage;
         }
         page.blocks.emplace_back(std::move(table));
@@ -115,13 +111,13 @@ Page LessonPlanPage(const std::vector<TableOutcome>& tables, const TableOutcome&
 }
 
 Page PreparationPage(Language language) {
-    const TeacherProse& p = TeacherProseFor(language);
+    const words::TeacherProse& p = words::TeacherProseIn(language);
     GroupList groups;
     for (int group = 1; group <= kLargestSimulated; ++group) {
         std::string sizes;
         for (int height = 1; height <= kLargestSimulated; ++height)
             sizes += (height > 1 ? std::string(p.listSeparator) : "") + SizeName(group, height);
-        groups.groups.emplace_back(Format(p.group, {std::to_string(group)}), sizes);
+        groups.groups.emplace_back(Format(p.group, std::to_string(group)), sizes);
     }
     return {{p.preparationTitle, "", ""},
             {Heading(p.whereHeading), Body(p.where),
@@ -129,9 +125,9 @@ Page PreparationPage(Language language) {
 }
 
 Page NotesPage(const QuestionTables& questions, Language language) {
-    const TeacherProse& p = TeacherProseFor(language);
+    const words::TeacherProse& p = words::TeacherProseIn(language);
     using Gap = Paragraph::Gap;
-    Page page{{WordsFor(language).notes, "", ""},
+    Page page{{words::PackWordsIn(language).notes, "", ""},
               {Heading(p.patternHeading), Body(p.pattern), Heading(p.whyHeading, Gap::Large),
                Body(p.whyUnfold), Body(p.whyCorner), Heading(p.answersHeading, Gap::Large),
                Body(p.sameShapeAnswer)}};
@@ -146,19 +142,18 @@ Page NotesPage(const QuestionTables& questions, Language language) {
 }
 
 Page ExtensionPage(Language language) {
-    const TeacherProse& p = TeacherProseFor(language);
+    const words::TeacherProse& p = words::TeacherProseIn(language);
     using Gap = Paragraph::Gap;
     const long across = static_cast<long>(kHalves[0] * 2), up = static_cast<long>(kHalves[1] * 2);
     const RuleOutcome halves = ByTheRule(across, up);
     char sides[32];
     std::snprintf(sides, sizeof sides, "%.1f × %.1f", kHalves[0], kHalves[1]);
-    return {
-        {WordsFor(language).extension, "", ""},
-        {Heading(p.halvesHeading),
-         Body(Format(p.halves, {sides, SizeName(across, up), CornerName(halves.corner, language),
-                                std::to_string(halves.bounces), std::to_string(halves.squares)})),
-         Heading(p.noFractionHeading, Gap::Large), Body(p.noFraction),
-         Heading(p.toTryHeading, Gap::Large), Body(p.toTry)}};
+    return {{words::PackWordsIn(language).extension, "", ""},
+            {Heading(p.halvesHeading),
+             Body(Format(p.halves, sides, SizeName(across, up), CornerName(halves.corner, language),
+                         std::to_string(halves.bounces), std::to_string(halves.squares))),
+             Heading(p.noFractionHeading, Gap::Large), Body(p.noFraction),
+             Heading(p.toTryHeading, Gap::Large), Body(p.toTry)}};
 }
 
 }  // namespace lesson::document

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "PageGeometry.h"
-#include "lesson/model/Language.h"
+#include "lesson/model/FigureNames.h"
 #include "lesson/model/TableOutcome.h"
 
 namespace lesson::pages {

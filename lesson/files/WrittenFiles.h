@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "lesson/model/Language.h"
+#include "lesson/model/FigureNames.h"
 
 namespace lesson {
 

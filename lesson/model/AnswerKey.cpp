@@ -1,14 +1,15 @@
 #include "AnswerKey.h"
 
-#include "Words.h"
+#include "words/PackWords.h"
 
 namespace lesson {
 
 void WriteMarkdown(std::ostream& out, const std::vector<TableOutcome>& tables, Language language) {
-    const Words& w = WordsFor(language);
+    const words::PackWords& w = words::PackWordsIn(language);
     out << "| " << w.width << " | " << w.height << " | " << w.gcd << " | " << w.lcm << " | "
-        << w.corner << " | " << w.bounces << " | " << w.top << " | " << w.right << " | " << w.bottom
-        << " | " << w.left << " | " << w.squares << " |\n"
+        << w.corner << " | " << w.bounces << " | " << WallHeading(Wall::Top, language) << " | "
+        << WallHeading(Wall::Right, language) << " | " << WallHeading(Wall::Bottom, language)
+        << " | " << WallHeading(Wall::Left, language) << " | " << w.squares << " |\n"
         << "|---:|---:|---:|---:|---|---:|---:|---:|---:|---:|---:|\n";
     for (const TableOutcome& t : tables)
         out << "| " << t.width << " | " << t.height << " | " << t.gcd << " | " << t.lcm << " | "
@@ -27,7 +28,7 @@ void WriteCsv(std::ostream& out, const std::vector<TableOutcome>& tables) {
 }
 
 void WriteBouncePoints(std::ostream& out, const TableOutcome& table, Language language) {
-    const Words& w = WordsFor(language);
+    const words::PackWords& w = words::PackWordsIn(language);
     WriteMarkdown(out, {table}, language);
     out << "\n"
         << w.bounceList << "\n\n| " << w.number << " | " << w.point << " | " << w.wall

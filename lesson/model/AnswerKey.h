@@ -6,7 +6,7 @@
 #include <ostream>
 #include <vector>
 
-#include "Language.h"
+#include "FigureNames.h"
 #include "TableOutcome.h"
 
 namespace lesson {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "Language.h"
+#include "FigureNames.h"
 #include "TableOutcome.h"
 
 namespace lesson {

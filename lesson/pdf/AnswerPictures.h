@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "lesson/model/Language.h"
+#include "lesson/model/FigureNames.h"
 #include "lesson/model/TableOutcome.h"
 
 namespace lesson::pdf {

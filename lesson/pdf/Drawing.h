@@ -9,7 +9,7 @@
 #include <string>
 
 #include "lesson/document/PageGeometry.h"
-#include "lesson/model/Language.h"
+#include "lesson/model/FigureNames.h"
 #include "lesson/model/TableOutcome.h"
 
 namespace lesson {

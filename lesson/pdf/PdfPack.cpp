@@ -55,7 +55,7 @@ std::optional<std::string> PdfOf(const document::Document& document) {
     cairo_tag_end(cr, "Document");
     cairo_destroy(cr);
     if (!Finish(surface)) return std::nullopt;
-    return WithLanguageAndTitleShown(drawn, document.language == Language::Japanese ? "ja" : "en");
+    return WithLanguageAndTitleShown(drawn, document.languageCode);
 }
 
 }  // namespace lesson::pdf

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "SimulationHarness.h"
-#include "lesson/model/Language.h"
+#include "lesson/model/FigureNames.h"
 #include "lesson/model/TableOutcome.h"
 #include "lesson/model/TablePath.h"
 

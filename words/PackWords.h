@@ -1,4 +1,4 @@
-// The words of the lesson packs, in Japanese (the default) and English. The
+// The words of the lesson packs, in each language. The
 // pupils' pages use kanji a fifth-grade class reads, and each idea has one
 // wording on every page of both packs; the teacher's pages may use the adult
 // words. In the Japanese texts that wrap, '|' marks where a line may break
@@ -6,11 +6,11 @@
 #pragma once
 
 #include "Language.h"
-#include "Text.h"
+#include "Sentence.h"
 
-namespace lesson {
+namespace words {
 
-struct Words {
+struct PackWords {
     // The figures, as headings everywhere.
     Text width;
     Text height;
@@ -23,10 +23,6 @@ struct Words {
     Text cornerLabel;
     Text bouncesLabel;
     Text squaresLabel;
-    Text top;  // the walls
-    Text right;
-    Text bottom;
-    Text left;
     Text number;  // a bounce's number
     Text point;   // where it bounced
     Text wall;
@@ -41,9 +37,9 @@ struct Words {
     Text termsIntro;
     Text termBounces;
     Text termSquares;
-    Text notation;       // {} the example's size, {} across, {} up
-    Text workedExample;  // {} table, {} corner, {} bounces (BounceCount), {} squares
-    Text onTheProgram;   // how to check on the simulation
+    Sentence<3> notation;       // {} the example's size, {} across, {} up
+    Sentence<4> workedExample;  // {} table, {} corner, {} bounces (BounceCount), {} squares
+    Text onTheProgram;          // how to check on the simulation
     Text prediction;
     Text result;
     Text record;
@@ -54,7 +50,7 @@ struct Words {
     Text mapHint;
     Text ruleInWords;
     Text think;
-    Text compare;  // {} and {} are two tables of one shape
+    Sentence<2> compare;  // {} and {} are two tables of one shape
     Text squaresAndLcm;
     Text bouncesAndGcd;
     Text tooLarge;
@@ -77,9 +73,9 @@ struct Words {
     Text extension;
     Text packTitle;
     Text pupilPackTitle;
-    Text tablesInPack;  // a pack's title: {} the title, {} its tables (TableCount)
+    Sentence<2> tablesInPack;  // a pack's title: {} the title, {} its tables (TableCount)
 };
 
-const Words& WordsFor(Language language);
+const PackWords& PackWordsIn(Language language);
 
-}  // namespace lesson
+}  // namespace words

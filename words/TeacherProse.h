@@ -3,20 +3,44 @@
 // the order the comment gives.
 #pragma once
 
-#include "Language.h"
-#include "Text.h"
+#include <string>
+#include <string_view>
 
-namespace lesson {
+#include "Language.h"
+#include "Sentence.h"
+
+namespace words {
 
 // What a step's activity names from the pack, at its {}.
 enum class PlanFill { Nothing, Example, Drawn, Checked, Beyond };
 
-struct PlanStep {
+class PlanStep {
+  public:
+    // A step that names something from the pack has one {} for it, the others none.
+    consteval PlanStep(Text stageName, int stepMinutes, const char* activity, PlanFill named,
+                       Text supportText)
+        : stage(stageName),
+          minutes(stepMinutes),
+          fill(named),
+          support(supportText),
+          activity_(activity) {
+        if (named == PlanFill::Nothing)
+            (void)Text(activity);
+        else
+            (void)Sentence<1>(activity);
+    }
+    // The activity, naming what its fill names from the pack (nothing for PlanFill::Nothing).
+    std::string Activity(std::string_view named) const {
+        return detail::Substitute(activity_, &named);
+    }
+
     Text stage;  // 導入, 展開, まとめ
     int minutes;
-    Text activity;
     PlanFill fill;
     Text support;  // ◇ what the teacher helps with, ☆ what the teacher looks for
+
+  private:
+    const char* activity_;
 };
 
 struct TeacherProse {
@@ -25,7 +49,7 @@ struct TeacherProse {
     Text unitGoalHeading;
     Text unitGoal;
     Text aimHeading;
-    Text minutes;  // {} the minutes
+    Sentence<1> minutes;  // {} the minutes
     Text stageHead, minutesHead, activityHead, supportHead;
     Text lesson1;
     Text aim1;
@@ -38,12 +62,12 @@ struct TeacherProse {
     Text whereHeading;
     Text where;
     Text groupsHeading;
-    Text group;          // {} its number
-    Text listSeparator;  // between the sizes of a group
-    Text sharedOut;      // {} many tables (TableCount), shared out among the groups
+    Sentence<1> group;      // {} its number
+    Text listSeparator;     // between the sizes of a group
+    Sentence<1> sharedOut;  // {} many tables (TableCount), shared out among the groups
 
     // The notes.
-    Text figures;  // {} size, g, a, b, corner, bounces, squares
+    Sentence<7> figures;  // {} size, g, a, b, corner, bounces, squares
     Text patternHeading;
     Text pattern;
     Text whyHeading;
@@ -56,13 +80,13 @@ struct TeacherProse {
 
     // Going further.
     Text halvesHeading;
-    Text halves;  // {} the sides, the whole table, corner, bounces, squares
+    Sentence<5> halves;  // {} the sides, the whole table, corner, bounces, squares
     Text noFractionHeading;
     Text noFraction;
     Text toTryHeading;
     Text toTry;
 };
 
-const TeacherProse& TeacherProseFor(Language language);
+const TeacherProse& TeacherProseIn(Language language);
 
-}  // namespace lesson
+}  // namespace words

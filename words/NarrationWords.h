@@ -1,0 +1,25 @@
+// What the narrator says of the program's screen that the screen does not
+// say itself: what the phase asks of the pupil, the table and the settings
+// as one description, and that an arrow met the table's limit. Japanese
+// alone, as the screen is.
+#pragma once
+
+#include "Sentence.h"
+
+namespace words {
+
+struct NarrationWords {
+    Sentence<3> limit;        // {} the side's label, {} {} its smallest and largest
+    Text sizing;              // what the sizing loop waits for
+    Text running;             // while the ball moves
+    Text prompt;              // what the end prompt asks
+    Sentence<4> size;         // {} {} the width's label and value, {} {} the height's
+    Sentence<6> settings;     // {} {} speed, {} {} grid, {} {} trace: label and value
+    Sentence<1> lastOutcome;  // {} how the last run ended
+};
+
+namespace ja {
+extern const NarrationWords kNarrationWords;
+}
+
+}  // namespace words
