@@ -7,7 +7,7 @@
 #include "simulation/Simulation.h"
 
 int main() {
-    auto con =
-        std::make_unique<console::WebConsole>(std::make_unique<narration::SimulationNarrator>());
+    auto con = std::make_unique<console::WebConsole>();
+    con->SetNarrator(std::make_unique<narration::SimulationNarrator>());
     return con->Run([](console::Console& c) { simulation::Simulation(c).Entry(); });
 }

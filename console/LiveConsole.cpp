@@ -66,6 +66,7 @@ void LiveConsole::PresentFrame() {
         ComposeFrame(GetCanvas(), GetText(), frame_.get(), kFrameWidth, drawn, order_);
         DrawKeyBar(*this, frame_.get() + kFrameWidth * Canvas::kHeight, kFrameWidth, order_);
         ShowFrame(frame_.get(), drawn, layoutChanged_ || !composed_);
+        if (!FrameShownLater()) Narrate();
         unshown_ = {};
         composed_ = true;
         layoutChanged_ = false;
@@ -74,6 +75,10 @@ void LiveConsole::PresentFrame() {
     if (ScreenChanged() && Turn() > 0) programFrameShown_ = true;
     MarkScreenShown();
     lastPresent_ = Now();
+}
+
+void LiveConsole::Narrate() {
+    if (narrator_ && narrator_->Update(*this)) Speak(narrator_->Said(), narrator_->Description());
 }
 
 void LiveConsole::Arrive(Input input) {

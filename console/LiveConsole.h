@@ -1,9 +1,11 @@
 // The live loop that every console with a real screen shares: at each
 // periodic call it takes the platform's input, presents what the program drew
 // (once a display frame at most), paces the turns in real time (LivePacing)
-// and waits while the program runs ahead of its clock. A backend supplies
-// only what its platform must: its input, showing a frame, waiting, the beep,
-// and any idle work of its own.
+// and waits while the program runs ahead of its clock. After each present it
+// asks its narrator, if it has one, what a screen reader should hear, and
+// hands that to the backend. A backend supplies only what its platform must:
+// its input, showing a frame, waiting, the beep, speaking, and any idle work
+// of its own.
 #pragma once
 
 #include <chrono>
@@ -17,6 +19,7 @@
 #include "Console.h"
 #include "FrameLayout.h"
 #include "LivePacing.h"
+#include "Narrator.h"
 #include "Palette.h"
 #include "RowSpan.h"
 
@@ -37,6 +40,9 @@ class LiveConsole : public Console {
     // Where warnings go (no sound device): one sentence each, the program
     // runs on. Those that came before a sink was set are handed to it at once.
     void OnWarning(std::function<void(const std::string&)> sink);
+    // What tells a screen reader what the screen means; the program's entry
+    // chooses it, since only it knows.
+    void SetNarrator(std::unique_ptr<Narrator> narrator) { narrator_ = std::move(narrator); }
 
   protected:
     explicit LiveConsole(PixelOrder order = PixelOrder::Argb);
@@ -53,6 +59,16 @@ class LiveConsole : public Console {
     // false to let the program run on. `forKey`: the program polls for a key on
     // a still screen, and nothing but a key will change it.
     virtual bool Wait(std::chrono::nanoseconds wait, bool forKey) = 0;
+    // What the narrator has to say (one line each, joined by newlines; empty
+    // when nothing is new) and its description of the program, whenever
+    // either changes. A backend that cannot yet speak ignores it.
+    virtual void Speak(const std::string& said, const std::string& description) {
+        (void)said;
+        (void)description;
+    }
+    // True while the frame just handed over reaches the screen only later;
+    // the backend then calls Narrate() once it has.
+    virtual bool FrameShownLater() const { return false; }
     // Idle work at every periodic call (a sound device that rests).
     virtual void Tend() {}
     // False while nothing can be seen (minimised): the frame counts as shown.
@@ -70,6 +86,8 @@ class LiveConsole : public Console {
     void ClickFrame(int x, int y);
     // The window changed size or was uncovered: the next present is whole.
     void LayoutChanged() { layoutChanged_ = true; }
+    // Asks the narrator about the screen as it is shown, and speaks what is new.
+    void Narrate();
     void SetFrameInterval(std::chrono::nanoseconds interval) { frameInterval_ = interval; }
     bool ProgramFrameShown() const { return programFrameShown_; }
     Clock::time_point LastPresent() const { return lastPresent_; }
@@ -99,6 +117,7 @@ class LiveConsole : public Console {
     bool programFrameShown_ = false;
     bool started_ = false;
     std::deque<Input> arrived_;  // keys not yet given to the program
+    std::unique_ptr<Narrator> narrator_;
     std::function<void(const std::string&)> warn_;
     std::vector<std::string> warnings_;  // before warn_ was set
 };

@@ -71,10 +71,7 @@ EM_JS(void, web_ended, (), { Module.tamatsukiEnded(); });
 }  // namespace
 
 // The browser had control just before the program began: no wait is owed yet.
-WebConsole::WebConsole(std::unique_ptr<Narrator> narrator)
-    : LiveConsole(PixelOrder::Rgba),
-      narrator_(std::move(narrator)),
-      lastYield_(emscripten_get_now()) {
+WebConsole::WebConsole() : LiveConsole(PixelOrder::Rgba), lastYield_(emscripten_get_now()) {
     SetFrameInterval(std::chrono::milliseconds(static_cast<int>(kFrameMs)));
 }
 
@@ -125,9 +122,8 @@ void WebConsole::FinishFirstPresent() {
     Narrate();
 }
 
-void WebConsole::Narrate() {
-    if (narrator_->Update(*this))
-        web_say(narrator_->Said().c_str(), narrator_->Description().c_str());
+void WebConsole::Speak(const std::string& said, const std::string& description) {
+    web_say(said.c_str(), description.c_str());
 }
 
 // The frame is in the bytes image data takes, R, G, B, A: handed over as it is.
@@ -143,10 +139,7 @@ void WebConsole::ShowFrame(const std::uint32_t* frame, RowSpan drawn, bool) {
         const std::size_t begin = static_cast<std::size_t>(rows.first) * kFrameWidth;
         web_present(frame + begin, kFrameWidth, rows.first, rows.end - rows.first);
     }
-    if (!framePresented_)
-        firstPresentUnfinished_ = true;
-    else
-        Narrate();
+    if (!framePresented_) firstPresentUnfinished_ = true;
     framePresented_ = true;
 }
 

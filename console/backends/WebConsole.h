@@ -9,17 +9,16 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <string>
 
 #include "console/ChangedRows.h"
 #include "console/LiveConsole.h"
-#include "console/Narrator.h"
 
 namespace console {
 
 class WebConsole : public LiveConsole {
   public:
-    explicit WebConsole(std::unique_ptr<Narrator> narrator);
+    WebConsole();
 
   protected:
     void TakeInput() override;
@@ -27,12 +26,12 @@ class WebConsole : public LiveConsole {
     bool Wait(std::chrono::nanoseconds wait, bool forKey) override;
     void Ended() override;
     void PlayBeep() override;
+    void Speak(const std::string& said, const std::string& description) override;
+    bool FrameShownLater() const override { return firstPresentUnfinished_; }
 
   private:
     void FinishFirstPresent();
-    void Narrate();
 
-    std::unique_ptr<Narrator> narrator_;
     ChangedRows changed_;
     double lastYield_;  // when the browser last had control
     bool framePresented_ = false;

@@ -9,8 +9,12 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "console/LivePacing.h"
+#include "console/Narrator.h"
 #include "simulation/Simulation.h"
 
 namespace {
@@ -29,8 +33,12 @@ class ClockedConsole : public LiveConsole {
     Duration Elapsed() const { return slept_ + Turn() * 1ns; }
 
     std::vector<Duration> presents, beeps;
+    std::vector<std::string> heard;  // what the narrator said, as the backend was told
+    bool shownLater = false;         // frames reach the screen only later, as on a page
 
   protected:
+    void Speak(const std::string& said, const std::string&) override { heard.push_back(said); }
+    bool FrameShownLater() const override { return shownLater; }
     Clock::time_point Now() const override { return Clock::time_point{} + 1h + Elapsed(); }
     void TakeInput() override {
         while (!inputs_.empty() && inputs_.begin()->first <= Elapsed()) {
@@ -75,6 +83,26 @@ struct ClockedProgram {
         for (int i = 0; i < count; ++i) con.At(at + i * apart, Input::Key(key));
         return at + count * apart;
     }
+};
+
+// Says which key the program has read, once for each.
+class KeyNarrator : public console::Narrator {
+  public:
+    bool Update(const console::Console& con) override {
+        ++updates;
+        said_.clear();
+        if (con.KeysRead() == seen_) return false;
+        seen_ = con.KeysRead();
+        said_ = "key " + std::to_string(seen_);
+        return true;
+    }
+    const std::string& Said() const override { return said_; }
+    const std::string& Description() const override { return said_; }
+    int updates = 0;
+
+  private:
+    std::uint64_t seen_ = 0;
+    std::string said_;
 };
 
 // The largest gap between presents in [from, to), from `from` to the first and
@@ -144,6 +172,30 @@ TEST(LiveLoop, BouncesOfATallNarrowTableBeepOnTheirStep) {
             EXPECT_TRUE(near(bounces[i] - bounces[i - 1], 10))
                 << "between bounces " << i - 1 << " and " << i << ": "
                 << (bounces[i] - bounces[i - 1]).count() / 1e6 << " ms";
+    }
+}
+
+// The loop asks its narrator after every present it shows and hands on what
+// is new; a backend whose frames reach the screen later is told nothing
+// until it says they have.
+TEST(LiveLoop, TellsTheBackendWhatItsNarratorSaysOfEachShownFrame) {
+    for (bool later : {false, true}) {
+        SCOPED_TRACE(later ? "shown later" : "shown at once");
+        ClockedProgram p;
+        auto narrator = std::make_unique<KeyNarrator>();
+        KeyNarrator& told = *narrator;
+        p.con.SetNarrator(std::move(narrator));
+        p.con.shownLater = later;
+        p.Keys(500ms, 200ms, console::keys::kRight, 3);
+        p.con.CloseAt(2s);
+        p.Run();
+        if (later) {
+            EXPECT_EQ(told.updates, 0);
+            EXPECT_TRUE(p.con.heard.empty());
+        } else {
+            EXPECT_EQ(told.updates, static_cast<int>(p.con.presents.size()));
+            EXPECT_EQ(p.con.heard, (std::vector<std::string>{"key 1", "key 2", "key 3"}));
+        }
     }
 }
 
