@@ -4,7 +4,7 @@
 
 #include "console/Console.h"
 #include "lesson/model/OutcomeSentence.h"
-#include "lesson/model/TablePath.h"
+#include "lesson/model/Rule.h"
 #include "simulation/TableRules.h"
 #include "words/NarrationWords.h"
 #include "words/ScreenTexts.h"
@@ -131,9 +131,9 @@ bool SimulationNarrator::Update(const console::Console& console) {
     // A run that reached its corner has beeped at each of its bounces and once there.
     std::string outcome;
     if (now.ended && !endedBefore_ && now.started) {
-        const lesson::TablePath path = lesson::ModelPath(runWidth_, runHeight_);
-        if (console.Beeps() - beepsBeforeRun_ >= static_cast<std::uint64_t>(path.beeps) + 1) {
-            outcome = lesson::OutcomeSentence(lesson::Describe(path), lesson::Language::Japanese);
+        const lesson::RuleOutcome run = lesson::ByTheRule(runWidth_, runHeight_);
+        if (console.Beeps() - beepsBeforeRun_ >= static_cast<std::uint64_t>(run.beeps) + 1) {
+            outcome = lesson::OutcomeSentence(run, lesson::Language::Japanese);
             outcome_ = outcome;
         }
     }

@@ -1,6 +1,7 @@
-// What the page tells a screen reader of the simulation: the screen's new
-// words as they appear, less the credit line; at the end of a run, where the
-// ball stopped and its figures, from the lesson's model of the same table;
+// What a screen reader is told of the simulation: the screen's new words as
+// they appear, less the credit line; at the end of a run, where the ball
+// stopped and its figures, by the lesson's rule for the same table (which
+// the tests hold against the model);
 // that an arrow key met the table's limit; and a description of the table,
 // the settings, the phase and the last outcome, which can be read again at
 // any time. It reads only the console: the simulation learns nothing of it.

@@ -153,6 +153,15 @@ const signed = (value) => `${value >= 0 ? '+' : '−'}${Math.abs(value).toFixed(
 const lines = [];
 const report = (line) => { console.log(line); lines.push(line); };
 
+// What a browser fetches, gzip: the page (index.html, tamatsuki.js,
+// tamatsuki.wasm) and the one-file page, against their aims.
+const gzipBytes = (file) => fs.statSync(path.join(site, `${file}.gz`)).size;
+const pageBytes = ['index.html', 'tamatsuki.js', 'tamatsuki.wasm'].reduce((sum, f) => sum + gzipBytes(f), 0);
+const kilobytes = (bytes) => (bytes / 1024).toFixed(1);
+report(`web weight: the page ${kilobytes(pageBytes)} KB gzip (${pageBytes} B; aim 60 KB), ` +
+       `the one-file page ${kilobytes(gzipBytes('tamatsuki.html'))} KB gzip ` +
+       `(${gzipBytes('tamatsuki.html')} B; aim 78 KB)`);
+
 for (const name of engineNames) {
   const engine = await ENGINES[name]();
   const server = await serve(site);

@@ -2,9 +2,9 @@
 
 namespace lesson {
 
-std::string OutcomeSentence(const TableOutcome& outcome, Language language) {
+std::string OutcomeSentence(const RuleOutcome& outcome, Language language) {
     return Format(words::FigureWordsIn(language).outcome, CornerName(outcome.corner, language),
-                  BounceCount(outcome.bounces.size(), language),
+                  BounceCount(static_cast<std::size_t>(outcome.bounces), language),
                   SquareCount(static_cast<std::size_t>(outcome.squares), language));
 }
 

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "FigureNames.h"
-#include "TableOutcome.h"
+#include "Rule.h"
 
 namespace lesson {
 
 // "左上の角に着きました。はね返り 3 回、通ったます目 6 こ。"
-std::string OutcomeSentence(const TableOutcome& outcome, Language language);
+std::string OutcomeSentence(const RuleOutcome& outcome, Language language);
 
 }  // namespace lesson

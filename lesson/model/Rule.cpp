@@ -16,6 +16,7 @@ RuleOutcome ByTheRule(long width, long height) {
     r.corner = top ? (right ? Corner::TopRight : Corner::TopLeft)
                    : (right ? Corner::BottomRight : Corner::BottomLeft);
     r.bounces = r.a + r.b - 2;
+    r.beeps = r.bounces + r.b / 2;
     r.squares = r.lcm;
     return r;
 }

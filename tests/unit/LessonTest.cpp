@@ -62,6 +62,7 @@ TEST(Rule, AgreesWithTheModelOnEveryTableUpTo20By20) {
             const lesson::RuleOutcome r = lesson::ByTheRule(width, height);
             EXPECT_EQ(r.corner, t.corner);
             EXPECT_EQ(r.bounces, static_cast<long>(t.bounces.size()));
+            EXPECT_EQ(r.beeps, t.beeps);
             EXPECT_EQ(r.squares, t.squares);
             EXPECT_EQ(r.gcd, t.gcd);
             EXPECT_EQ(r.lcm, t.lcm);

@@ -162,8 +162,7 @@ TEST(Narrator, TheOutcomeSaysTheCornerTheBouncesAndTheSquares) {
     }
 }
 
-// Every table the program can size, against the answer key's figures read off
-// the real simulation.
+// Every table the program can size, against the answer key's figures.
 TEST(Narrator, EveryTableTellsTheAnswerKeysOutcome) {
     for (const lesson::TableOutcome& t : lesson::EveryTableOnTheProgram()) {
         Program p;
