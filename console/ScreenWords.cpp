@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <tuple>
+#include <utility>
 
 #include "Cp932.h"
 
@@ -46,6 +46,15 @@ Row PiecesOfRow(const TextGrid& grid, int row) {
     return pieces;
 }
 
+// In order, equal ones as they stood: the screen's few lines need no more,
+// and the page carries no sorting library for them.
+template <class T, class Less>
+void InsertionSort(std::vector<T>& items, Less less) {
+    for (std::size_t i = 1; i < items.size(); ++i)
+        for (std::size_t j = i; j > 0 && less(items[j], items[j - 1]); --j)
+            std::swap(items[j], items[j - 1]);
+}
+
 // Graphics texts whose heights overlap, as one piece each, left to right.
 std::vector<Row> GraphicsLines(const Console& console) {
     std::vector<std::vector<GraphicsText>> lines;
@@ -62,7 +71,7 @@ std::vector<Row> GraphicsLines(const Console& console) {
     }
     std::vector<Row> rows;
     for (auto& line : lines) {
-        std::sort(line.begin(), line.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+        InsertionSort(line, [](const GraphicsText& a, const GraphicsText& b) { return a.x < b.x; });
         Piece piece{line.front().y, line.front().x / 8, {}};
         for (const GraphicsText& t : line) {
             piece.top = std::min(piece.top, t.y);
@@ -130,7 +139,12 @@ bool ScreenWords::Update(const Console& console) {
         });
     };
     // By height on the screen: each line, and whether it is new.
-    std::vector<std::tuple<int, std::string, bool>> read;
+    struct Line {
+        int top;
+        std::string text;
+        bool isNew;
+    };
+    std::vector<Line> read;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const Row& row = rows[r];
         if (row.empty()) continue;
@@ -145,21 +159,20 @@ bool ScreenWords::Update(const Console& console) {
             !table && textRow && row.size() >= 2 && r + 1 < textRows && rows[r + 1].empty();
         if (headings) continue;
         if (!table) {
-            read.emplace_back(row.front().top, Joined(row),
-                              std::any_of(row.begin(), row.end(), isNew));
+            read.push_back(
+                {row.front().top, Joined(row), std::any_of(row.begin(), row.end(), isNew)});
             continue;
         }
         for (const Piece& p : row)
-            read.emplace_back(p.top, Joined({*PieceAt(*above, p.column), p}), isNew(p));
+            read.push_back({p.top, Joined({*PieceAt(*above, p.column), p}), isNew(p)});
     }
     rows_ = std::move(rows);
-    std::stable_sort(read.begin(), read.end(),
-                     [](const auto& a, const auto& b) { return std::get<0>(a) < std::get<0>(b); });
+    InsertionSort(read, [](const Line& a, const Line& b) { return a.top < b.top; });
     lines_.clear();
     newLines_.clear();
-    for (const auto& [top, line, isNewLine] : read) {
-        lines_.push_back(line);
-        if (isNewLine) newLines_ += (newLines_.empty() ? "" : "\n") + line;
+    for (const Line& line : read) {
+        lines_.push_back(line.text);
+        if (line.isNew) newLines_ += (newLines_.empty() ? "" : "\n") + line.text;
     }
     return !newLines_.empty();
 }
