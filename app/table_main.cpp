@@ -1,5 +1,5 @@
-// tamatsuki-table: the teacher's answer key and lesson packs. Runs the real
-// simulation on the tables and prints or draws what the ball did.
+// tamatsuki-table: the teacher's answer key and lesson packs. Steps the ball
+// by the program's own rules on the tables and prints or draws what it did.
 #include <cerrno>
 #include <csignal>
 #include <cstdio>

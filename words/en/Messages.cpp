@@ -6,14 +6,14 @@ constexpr Messages kMessages{
     .help = R"(usage: tamatsuki-table [--lang ja|en] [--csv] [--size WxH ...]
                        [--pdf FILE] [--pupil-pdf FILE] [--svg DIR]
 
-Runs the billiard simulation on every table from {} x {} to {} x {} squares and
-prints, for each: the greatest common divisor and least common multiple of its
-sides, the corner the ball reaches, its bounces (off each wall) and the
-squares its path crosses.
+Steps the ball by the billiard simulation's own rules on every table from
+{} x {} to {} x {} squares and prints, for each: the greatest common divisor and
+least common multiple of its sides, the corner the ball reaches, its bounces
+(off each wall) and the squares its path crosses.
 
   --size WxH       the bounce points of that table, in squares from the
                    bottom-left corner, across then up (sides {} to {}; beyond {}
-                   the figures come from a model of the same stepping rules).
+                   the program cannot show a table, and the same rules give it).
                    With --pdf or --pupil-pdf it picks the tables on the
                    worksheets; give it as often as you like.
   --pdf FILE       the teacher's pack on A4: the pupils' pages, the answers,
