@@ -1,7 +1,9 @@
 // Each language's tables, for the files that give them and the functions
 // that choose among them. A language is added by a folder of its own that
-// gives every table whole; each table's In function names it.
+// gives every table whole; Choose takes each language's table.
 #pragma once
+
+#include <cstdlib>
 
 #include "FigureWords.h"
 #include "Messages.h"
@@ -23,5 +25,17 @@ extern const PackWords kPackWords;
 extern const TeacherProse kTeacherProse;
 extern const Messages kMessages;
 }  // namespace en
+
+// The table of the language, one given for each.
+template <class Table>
+const Table& Choose(Language language, const Table& japanese, const Table& english) {
+    switch (language) {
+        case Language::Japanese:
+            return japanese;
+        case Language::English:
+            return english;
+    }
+    std::abort();  // no other value is made
+}
 
 }  // namespace words

@@ -3,9 +3,12 @@
 namespace lesson {
 namespace {
 
-std::string Count(std::size_t count, const words::Sentence<1>& one,
-                  const words::Sentence<1>& more) {
-    return Format(count == 1 ? one : more, std::to_string(count));
+using CountWords = const words::Sentence<1> words::FigureWords::*;
+
+// A count in the language's words for one, or for more (or none).
+std::string Count(std::size_t count, CountWords one, CountWords more, Language language) {
+    const words::FigureWords& w = words::FigureWordsIn(language);
+    return Format(w.*(count == 1 ? one : more), std::to_string(count));
 }
 
 }  // namespace
@@ -41,23 +44,20 @@ std::string SizeName(long width, long height) {
 }
 
 std::string BounceCount(std::size_t bounces, Language language) {
-    const words::FigureWords& w = words::FigureWordsIn(language);
-    return Count(bounces, w.oneBounce, w.bounces);
+    return Count(bounces, &words::FigureWords::oneBounce, &words::FigureWords::bounces, language);
 }
 
 std::string BounceFigure(std::size_t bounces, Language language) {
-    const words::FigureWords& w = words::FigureWordsIn(language);
-    return Count(bounces, w.oneBounceFigure, w.bouncesFigure);
+    return Count(bounces, &words::FigureWords::oneBounceFigure, &words::FigureWords::bouncesFigure,
+                 language);
 }
 
 std::string TableCount(std::size_t tables, Language language) {
-    const words::FigureWords& w = words::FigureWordsIn(language);
-    return Count(tables, w.oneTable, w.tables);
+    return Count(tables, &words::FigureWords::oneTable, &words::FigureWords::tables, language);
 }
 
 std::string SquareCount(std::size_t squares, Language language) {
-    const words::FigureWords& w = words::FigureWordsIn(language);
-    return Count(squares, w.oneSquare, w.squares);
+    return Count(squares, &words::FigureWords::oneSquare, &words::FigureWords::squares, language);
 }
 
 }  // namespace lesson
