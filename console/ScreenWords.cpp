@@ -57,25 +57,26 @@ void InsertionSort(std::vector<T>& items, Less less) {
 
 // Graphics texts whose heights overlap, as one piece each, left to right.
 std::vector<Row> GraphicsLines(const Console& console) {
-    std::vector<std::vector<GraphicsText>> lines;
+    std::vector<std::vector<const GraphicsText*>> lines;
     for (const GraphicsText& t : console.GraphicsTexts()) {
         auto line = std::find_if(lines.begin(), lines.end(), [&](const auto& l) {
-            return std::any_of(l.begin(), l.end(), [&](const GraphicsText& o) {
-                return t.y < o.bottom && o.y < t.bottom;
+            return std::any_of(l.begin(), l.end(), [&](const GraphicsText* o) {
+                return t.y < o->bottom && o->y < t.bottom;
             });
         });
         if (line == lines.end())
-            lines.push_back({t});
+            lines.push_back({&t});
         else
-            line->push_back(t);
+            line->push_back(&t);
     }
     std::vector<Row> rows;
     for (auto& line : lines) {
-        InsertionSort(line, [](const GraphicsText& a, const GraphicsText& b) { return a.x < b.x; });
-        Piece piece{line.front().y, line.front().x / 8, {}};
-        for (const GraphicsText& t : line) {
-            piece.top = std::min(piece.top, t.y);
-            piece.cp932 += (piece.cp932.empty() ? "" : " ") + t.text;
+        InsertionSort(line,
+                      [](const GraphicsText* a, const GraphicsText* b) { return a->x < b->x; });
+        Piece piece{line.front()->y, line.front()->x / 8, {}};
+        for (const GraphicsText* t : line) {
+            piece.top = std::min(piece.top, t->y);
+            piece.cp932 += (piece.cp932.empty() ? "" : " ") + t->text;
         }
         rows.push_back({piece});
     }
@@ -95,15 +96,19 @@ bool HasWords(const std::string& cp932) {
     return false;
 }
 
-// The pieces as one UTF-8 line, each run of spaces one space.
-std::string Joined(const Row& row) {
-    std::string cp932;
-    for (const Piece& p : row) cp932 += ' ' + p.cp932;
+// Texts in code page 932 as one UTF-8 line, each run of spaces one space.
+std::string Folded(const std::string& cp932) {
     std::string folded;
     for (char c : cp932)
         if (c != ' ' || (!folded.empty() && folded.back() != ' ')) folded += c;
     if (!folded.empty() && folded.back() == ' ') folded.pop_back();
     return Utf8FromCp932(folded);
+}
+
+std::string Joined(const Row& row) {
+    std::string cp932;
+    for (const Piece& p : row) cp932 += ' ' + p.cp932;
+    return Folded(cp932);
 }
 
 const Piece* PieceAt(const Row& row, int column) {
@@ -164,7 +169,8 @@ bool ScreenWords::Update(const Console& console) {
             continue;
         }
         for (const Piece& p : row)
-            read.push_back({p.top, Joined({*PieceAt(*above, p.column), p}), isNew(p)});
+            read.push_back(
+                {p.top, Folded(PieceAt(*above, p.column)->cp932 + ' ' + p.cp932), isNew(p)});
     }
     rows_ = std::move(rows);
     InsertionSort(read, [](const Line& a, const Line& b) { return a.top < b.top; });

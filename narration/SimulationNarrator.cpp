@@ -1,6 +1,6 @@
 #include "SimulationNarrator.h"
 
-#include <vector>
+#include <algorithm>
 
 #include "console/Console.h"
 #include "lesson/model/OutcomeSentence.h"
@@ -15,34 +15,35 @@ namespace {
 constexpr int kSmallest = simulation::rules::kSmallestSide;
 constexpr int kLargest = simulation::rules::kLargestSide;
 
-// The parts of a text between its separators (no stream: the page would carry a locale).
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::size_t begin = 0;
-    for (std::size_t end; (end = text.find(separator, begin)) != std::string::npos; begin = end + 1)
-        if (end > begin) parts.push_back(text.substr(begin, end - begin));
-    if (begin < text.size()) parts.push_back(text.substr(begin));
-    return parts;
-}
+// The screen's lines have their words one space apart (ScreenWords folds
+// them), so a word is found by its spaces.
 
-std::vector<std::string> WordsOf(const std::string& line) {
-    return Split(line, ' ');
-}
-
-// The word after `label` in the line, "" if the label is not there.
-std::string After(const std::vector<std::string>& words, const std::string& label) {
-    for (std::size_t i = 0; i + 1 < words.size(); ++i)
-        if (words[i] == label) return words[i + 1];
+// The word of the line that follows `label` as a word of its own, "" if none does.
+std::string After(const std::string& line, const std::string& label) {
+    for (std::size_t at = line.find(label); at != std::string::npos;
+         at = line.find(label, at + 1)) {
+        const std::size_t end = at + label.size();
+        if ((at == 0 || line[at - 1] == ' ') && end < line.size() && line[end] == ' ')
+            return line.substr(end + 1, line.find(' ', end + 1) - end - 1);
+    }
     return "";
+}
+
+bool FirstWordIs(const std::string& line, const std::string& word) {
+    return line.compare(0, word.size(), word) == 0 &&
+           (line.size() == word.size() || line[word.size()] == ' ');
+}
+
+// "開始時刻 10:23:45": the label and one word, a clock time.
+bool LabelAndTime(const std::string& line, const std::string& label) {
+    if (!FirstWordIs(line, label) || line.size() <= label.size() + 1) return false;
+    const std::size_t time = label.size() + 1;
+    return line.find(' ', time) == std::string::npos && line.find(':', time) != std::string::npos;
 }
 
 std::optional<int> Number(const std::string& word) {
     if (word.size() != 1 || word[0] < '0' || word[0] > '9') return std::nullopt;
     return word[0] - '0';
-}
-
-bool IsTime(const std::string& word) {
-    return word.find(':') != std::string::npos;
 }
 
 }  // namespace
@@ -57,20 +58,18 @@ SimulationNarrator::SimulationNarrator() {
 SimulationNarrator::Reading SimulationNarrator::Read() const {
     Reading r;
     for (const std::string& line : words_.Lines()) {
-        const std::vector<std::string> words = WordsOf(line);
-        if (words.empty()) continue;
-        if (words[0] == texts_.width) {
-            r.width = Number(After(words, texts_.width));
-            r.height = Number(After(words, texts_.height));
-        } else if (words[0] == texts_.speed) {
-            r.speed = After(words, texts_.speed);
-        } else if (words[0] == texts_.grid) {
-            r.grid = After(words, texts_.grid);
-        } else if (words[0] == texts_.trail) {
-            r.trail = After(words, texts_.trail);
-        } else if (words.size() == 2 && words[0] == texts_.start && IsTime(words[1])) {
+        if (FirstWordIs(line, texts_.width)) {
+            r.width = Number(After(line, texts_.width));
+            r.height = Number(After(line, texts_.height));
+        } else if (FirstWordIs(line, texts_.speed)) {
+            r.speed = After(line, texts_.speed);
+        } else if (FirstWordIs(line, texts_.grid)) {
+            r.grid = After(line, texts_.grid);
+        } else if (FirstWordIs(line, texts_.trail)) {
+            r.trail = After(line, texts_.trail);
+        } else if (LabelAndTime(line, texts_.start)) {
             r.started = true;
-        } else if (words.size() == 2 && words[0] == texts_.end && IsTime(words[1])) {
+        } else if (LabelAndTime(line, texts_.end)) {
             r.ended = true;
         } else if (line == texts_.prompt) {
             r.prompt = true;
@@ -138,9 +137,15 @@ bool SimulationNarrator::Update(const console::Console& console) {
         }
     }
     if (changed) {
-        for (const std::string& line : Split(words_.NewLines(), '\n')) {
-            if (line == texts_.credit) continue;
-            if (!outcome.empty() && line.rfind(texts_.end + " ", 0) == 0) {
+        const std::string& lines = words_.NewLines();
+        for (std::size_t begin = 0; begin < lines.size();) {
+            const std::size_t end = std::min(lines.find('\n', begin), lines.size());
+            const std::string line = lines.substr(begin, end - begin);
+            begin = end + 1;
+            if (line.empty() || line == texts_.credit) continue;
+            // Before the end time: the line that begins with its heading and has the time.
+            if (!outcome.empty() && line.size() > texts_.end.size() &&
+                FirstWordIs(line, texts_.end)) {
                 said_ += outcome + "\n";
                 outcome.clear();
             }
