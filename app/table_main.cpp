@@ -3,9 +3,13 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -59,17 +63,38 @@ int Emit(const std::string& text, lesson::Language language) {
                 1);
 }
 
+// SOURCE_DATE_EPOCH, as the reproducible builds define it: seconds since 1970.
+bool ParseEpoch(const char* text, std::time_t& seconds) {
+    if (std::strlen(text) > 12) return false;
+    seconds = 0;
+    for (const char* c = text; *c; ++c) {
+        if (*c < '0' || *c > '9') return false;
+        seconds = seconds * 10 + (*c - '0');
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The language first, so that every message is in it.
+    // A reader that went away is an error to say, not a signal to die of in silence.
+    std::signal(SIGPIPE, SIG_IGN);
+    // The language first (the first --lang), so that every message is in it.
     words::Language language = words::Language::Japanese;
     for (int i = 1; i + 1 < argc; ++i)
-        if (std::string(argv[i]) == "--lang" && std::string(argv[i + 1]) == "en")
-            language = words::Language::English;
+        if (std::string(argv[i]) == "--lang") {
+            if (std::string(argv[i + 1]) == "en") language = words::Language::English;
+            break;
+        }
     const words::Messages& w = words::MessagesIn(language);
+    std::optional<std::time_t> made;
+    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch && *epoch) {
+        std::time_t seconds = 0;
+        if (!ParseEpoch(epoch, seconds)) return Fail(w.badSourceDate, 2);
+        made = seconds;
+    }
 
-    bool csv = false;
+    bool csv = false, languageGiven = false;
     std::vector<std::pair<int, int>> sizes;
     std::string pdf, pupilPdf, svg;
     for (int i = 1; i < argc; ++i) {
@@ -87,6 +112,9 @@ int main(int argc, char** argv) {
         } else if (arg == "--csv") {
             csv = true;
         } else if (arg == "--lang") {
+            // A second one would silently lose to the first.
+            if (languageGiven) return Fail(words::Format(w.flagTwice, arg), 2);
+            languageGiven = true;
             const std::string value = argv[++i];
             if (value != "ja" && value != "en") return Fail(w.badLanguage, 2);
         } else if (arg == "--size") {
@@ -145,31 +173,34 @@ int main(int argc, char** argv) {
         if (!lesson::pdf::HasLessonFont()) return Fail(w.fontMissing, 1);
         // A file size limit is an error to report, not a signal to die of with a file half written.
         std::signal(SIGXFSZ, SIG_IGN);
-        const std::vector<lesson::TableOutcome> every = lesson::EveryTableOnTheProgram();
-        for (auto [file, pack] :
-             {std::pair{pupilPdf, lesson::Pack::Pupils}, {pdf, lesson::Pack::Teacher}}) {
-            if (file.empty()) continue;
-            const auto bytes =
-                lesson::pdf::PdfOf(lesson::document::LessonPack(pack, chosen, every, language));
-            if (!bytes) return Fail(lesson::WriteFailure(file, EIO, language), 1);
-            std::string error = lesson::WriteFiles({{file, *bytes}}, language);
-            if (!error.empty()) return Fail(error, 1);
-        }
+        // As --pdf does: a folder that is not there is an error, not made; said
+        // before anything is drawn or written.
         if (!svg.empty()) {
-            // As --pdf does: a folder that is not there is an error, not made.
             std::error_code failed;
             if (!std::filesystem::is_directory(svg, failed))
                 return Fail(
                     lesson::WriteFailure(
                         svg, std::filesystem::exists(svg, failed) ? ENOTDIR : ENOENT, language),
                     1);
+        }
+        // Every file is drawn, then all are written or none: a failure replaces nothing.
+        const std::vector<lesson::TableOutcome> every = lesson::EveryTableOnTheProgram();
+        std::vector<lesson::FileToWrite> files;
+        for (auto [file, pack] :
+             {std::pair{pupilPdf, lesson::Pack::Pupils}, {pdf, lesson::Pack::Teacher}}) {
+            if (file.empty()) continue;
+            const auto bytes = lesson::pdf::PdfOf(
+                lesson::document::LessonPack(pack, chosen, every, language), made);
+            if (!bytes) return Fail(lesson::WriteFailure(file, EIO, language), 1);
+            files.push_back({file, *bytes});
+        }
+        if (!svg.empty()) {
             const auto pictures = lesson::pdf::AnswerPictures(svg, chosen, language);
             if (!pictures) return Fail(lesson::WriteFailure(svg, EIO, language), 1);
-            std::vector<lesson::FileToWrite> files;
             for (const auto& picture : *pictures) files.push_back({picture.path, picture.svg});
-            std::string error = lesson::WriteFiles(files, language);
-            if (!error.empty()) return Fail(error, 1);
         }
+        const std::string error = lesson::WriteFiles(files, language);
+        if (!error.empty()) return Fail(error, 1);
         return 0;
     }
 

@@ -46,6 +46,7 @@ file(GLOB_RECURSE program_sources CONFIGURE_DEPENDS
   "${PROJECT_SOURCE_DIR}/console/*.cpp" "${PROJECT_SOURCE_DIR}/console/*.h" "${PROJECT_SOURCE_DIR}/console/*.txt"
   "${PROJECT_SOURCE_DIR}/simulation/*.cpp" "${PROJECT_SOURCE_DIR}/simulation/*.h"
   "${PROJECT_SOURCE_DIR}/narration/*.cpp" "${PROJECT_SOURCE_DIR}/narration/*.h" "${PROJECT_SOURCE_DIR}/narration/*.txt"
+  "${PROJECT_SOURCE_DIR}/words/*.cpp" "${PROJECT_SOURCE_DIR}/words/*.h" "${PROJECT_SOURCE_DIR}/words/*.txt"
   "${PROJECT_SOURCE_DIR}/lesson/model/*.cpp" "${PROJECT_SOURCE_DIR}/lesson/model/*.h"
   "${PROJECT_SOURCE_DIR}/lesson/CMakeLists.txt" "${PROJECT_SOURCE_DIR}/tools/*.cpp")
 file(GLOB page_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/web/*")

@@ -26,7 +26,12 @@ page=("$here/index.html" "$here/page.css" "$here/page.js" "$constants")
 python3 "$here/build_page.py" "${page[@]}" "$site/index.html"
 python3 "$here/build_page.py" "${page[@]}" "$site/tamatsuki.html" --one-file "$one_file_program" "$site/favicon.png"
 
-# The teacher's section: the packs in both languages, and one of all 81 tables.
+# The teacher's section: the packs in both languages, and one of all 81 tables,
+# dated by the commit (or SOURCE_DATE_EPOCH), so that the same source makes
+# the same files and a device keeps those it has.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ] && commit_date=$(git -C "$here" log -1 --format=%ct 2>/dev/null); then
+  export SOURCE_DATE_EPOCH="$commit_date"
+fi
 mkdir -p "$site/lesson"
 cp "$here/lesson.html" "$site/lesson/index.html"
 for language in ja en; do

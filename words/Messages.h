@@ -11,7 +11,7 @@ namespace words {
 // The operating system's refusals, in a few words each.
 struct ErrorCauses {
     Text noSpace, quotaUsed, permission, isFolder, noFolder, notFolder, nameTooLong, tooLarge,
-        readOnly, tooManyLinks, tooManyOpen, inUse, diskFailed, otherDisk, badName;
+        readOnly, tooManyLinks, tooManyOpen, inUse, diskFailed, otherDisk, badName, readerGone;
     Sentence<1> other;  // {} the error's number
 };
 
@@ -30,6 +30,7 @@ struct Messages {
     Sentence<2> cannotWrite;        // {} the file, {} the cause
     Sentence<1> cannotWriteOutput;  // {} the cause
     Text fontMissing;
+    Text badSourceDate;  // SOURCE_DATE_EPOCH is no count of seconds
     ErrorCauses causes;
 };
 

@@ -19,11 +19,13 @@ bool SameEntry(const struct stat& a, const struct stat& b) {
 
 bool SameFile(const std::string& a, const std::string& b) {
     if (a.empty() || b.empty()) return false;
-    // Both reach one device or pipe (/dev/stdout and /proc/self/fd/1).
+    // Both reach one file, device or pipe, whatever folders their names pass
+    // through: /dev/stdout and the file the shell sent the output to,
+    // /dev/stdout and /dev/stderr sent to one file.
     struct stat reachedA {
     }, reachedB{};
     if (stat(a.c_str(), &reachedA) == 0 && stat(b.c_str(), &reachedB) == 0 &&
-        !S_ISREG(reachedA.st_mode) && SameEntry(reachedA, reachedB))
+        SameEntry(reachedA, reachedB))
         return true;
     struct stat folderA {
     }, folderB{};

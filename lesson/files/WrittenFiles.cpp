@@ -46,6 +46,8 @@ const words::Text* CauseOf(int error, const words::ErrorCauses& c) {
             return &c.otherDisk;
         case EINVAL:
             return &c.badName;
+        case EPIPE:
+            return &c.readerGone;
         default:
             return nullptr;
     }

@@ -28,12 +28,22 @@ void PageNumber(cairo_t* cr, std::size_t number, std::size_t count) {
 
 }  // namespace
 
-std::optional<std::string> PdfOf(const document::Document& document) {
+std::optional<std::string> PdfOf(const document::Document& document,
+                                 std::optional<std::time_t> made) {
     // Drawn into memory first: the language goes into the catalog after.
     std::string drawn;
     cairo_surface_t* surface =
         cairo_pdf_surface_create_for_stream(AppendToString, &drawn, kPageWidth, kPageHeight);
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, document.title.c_str());
+    if (made) {
+        std::tm utc{};
+        char date[32];
+        if (gmtime_r(&*made, &utc) &&
+            std::strftime(date, sizeof date, "%Y-%m-%dT%H:%M:%SZ", &utc)) {
+            cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATE_DATE, date);
+            cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_MOD_DATE, date);
+        }
+    }
     cairo_t* cr = cairo_create(surface);
     cairo_tag_begin(cr, "Document", "");
     const std::vector<document::Page>& pages = document.pages;

@@ -5,6 +5,7 @@
 // page's heading, its paragraphs), for screen readers. It writes no file.
 #pragma once
 
+#include <ctime>
 #include <optional>
 #include <string>
 
@@ -12,8 +13,10 @@
 
 namespace lesson::pdf {
 
-// The PDF's bytes; nothing when cairo could not draw it whole.
-std::optional<std::string> PdfOf(const document::Document& document);
+// The PDF's bytes; nothing when cairo could not draw it whole. `made` dates
+// it, so that the same pack makes the same bytes; without it, it is dated now.
+std::optional<std::string> PdfOf(const document::Document& document,
+                                 std::optional<std::time_t> made = std::nullopt);
 
 // Whether the font the packs are set in is there, with the packs' characters.
 bool HasLessonFont();

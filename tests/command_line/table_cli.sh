@@ -77,7 +77,8 @@ mkdir "$scratch/refused"
 ln -s . "$scratch/refused/here"
 while IFS='|' read -r what args says; do
   eval "set -- $args"
-  out=$(cd "$scratch/refused" && "$table" "$@" 2>&1 >/dev/null); status=$?
+  epoch=""; case "$what" in SOURCE_DATE_EPOCH*) epoch="1.5e9";; esac
+  out=$(cd "$scratch/refused" && SOURCE_DATE_EPOCH="$epoch" "$table" "$@" 2>&1 >/dev/null); status=$?
   [ "$status" -eq 2 ] || fail "$what: status $status, not 2: $out"
   [ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ] && grep -qF -- "$says" <<<"$out" || fail "$what: said '$out', not '$says'"
   [ -z "$(ls -A "$scratch/refused" | grep -v '^here$')" ] || fail "$what: wrote $(ls -A "$scratch/refused")"
@@ -95,7 +96,25 @@ standard output by two names|--pdf /dev/stdout --pupil-pdf /proc/self/fd/1|同�
 --svg twice, in English|--lang en --svg a --svg b|--svg is given twice
 --csv with --pdf|--csv --pdf a.pdf|--csv は表を書き出すだけ
 --csv with --svg, in English|--svg . --csv --lang en|--csv prints the table alone
+--lang twice|--lang ja --lang en|--lang が 2 回あります
+--lang twice, the first one English|--lang en --lang ja|--lang is given twice
+SOURCE_DATE_EPOCH that is no count of seconds|--pdf x.pdf|SOURCE_DATE_EPOCH は 1970 年
 CASES
+# Standard output or error, by a name of their own, is the file the shell sent
+# them to: refused as that file, which is left as the shell made it.
+while IFS='|' read -r what args; do
+  eval "set -- $args"
+  rm -f "$scratch/refused/out.pdf"
+  (cd "$scratch/refused" && "$table" "$@" >out.pdf 2>>out.pdf); status=$?
+  [ "$status" -eq 2 ] || fail "$what: status $status, not 2"
+  ! grep -q "%PDF" "$scratch/refused/out.pdf" || fail "$what: a pack went into the file"
+done <<'CASES'
+the pupils' file as standard output|--lang en --pupil-pdf out.pdf --pdf /dev/stdout
+standard output by two names, to a file|--pupil-pdf /dev/stdout --pdf /dev/fd/1
+standard output and error, to one file|--pupil-pdf /dev/stdout --pdf /dev/stderr
+CASES
+rm -f "$scratch/refused/out.pdf"
+
 # Standard output, by whichever name leads there, is written straight into
 # what the shell set up (a file, a pipe), never replaced, for root too. (A
 # link of the test's own stands for /dev/stdout, which a build with this
@@ -109,18 +128,55 @@ for name in "$scratch/stdout" /dev/fd/1 /proc/self/fd/1; do
     fail "--pupil-pdf $name | did not reach the pipe: $(cat "$scratch/err")"
 done
 
-# --svg into a folder that is not there fails as --pdf does, and makes none.
+# --svg into a folder that is not there fails as --pdf does, and makes none;
+# said before anything is written, so that the packs asked with it are left
+# as they were.
 out=$("$table" --svg "$scratch/none/slides" --lang en 2>&1); status=$?
 [ "$status" -eq 1 ] && grep -qF "no such folder" <<<"$out" && [ ! -e "$scratch/none" ] ||
   fail "--svg into a missing folder: status $status, $out"
+echo "last week's pack" >"$scratch/keep.pdf"
+"$table" --pdf "$scratch/keep.pdf" --svg "$scratch/none" 2>/dev/null; status=$?
+[ "$status" -eq 1 ] && [ "$(cat "$scratch/keep.pdf")" = "last week's pack" ] ||
+  fail "--pdf with --svg into a missing folder: status $status, and the pack was replaced"
 
-# A full disk, a closed output, a reader gone with SIGPIPE ignored: one sentence and status 1.
+# The same source, the same bytes: SOURCE_DATE_EPOCH dates the packs.
+for run in 1 2; do
+  SOURCE_DATE_EPOCH=1700000000 "$table" --pdf "$scratch/dated-$run.pdf" --size 3x2 || fail "a dated pack"
+  [ "$run" -eq 1 ] && sleep 1.1
+done
+cmp -s "$scratch/dated-1.pdf" "$scratch/dated-2.pdf" || fail "two packs of one source a second apart differ"
+pdfinfo "$scratch/dated-1.pdf" | grep -q "CreationDate: *Tue Nov 14 22:13:20 2023" ||
+  fail "the pack is not dated by SOURCE_DATE_EPOCH: $(pdfinfo "$scratch/dated-1.pdf" | grep Date)"
+
+# A reader that has gone before the output comes (its end of the pipe closed
+# first, as a pager quit at once leaves it): one sentence and status 1, for
+# the table and for a pack sent to standard output.
+closed_pipe() {
+  python3 - "$@" <<'PY'
+import os, subprocess, sys
+read, write = os.pipe()
+os.close(read)
+run = subprocess.run(sys.argv[1:], stdout=write, stderr=subprocess.PIPE)
+sys.stdout.write(f"{run.returncode}\n{run.stderr.decode()}")
+PY
+}
+while IFS='|' read -r what args says; do
+  eval "set -- $args"
+  out=$(closed_pipe "$table" "$@")
+  [ "$(head -1 <<<"$out")" = 1 ] || fail "$what into a closed pipe: status $(head -1 <<<"$out")"
+  [ "$(tail -n +2 <<<"$out" | wc -l)" -eq 1 ] && grep -qF "$says" <<<"$out" ||
+    fail "$what into a closed pipe said: $out"
+done <<'CASES'
+the table|--csv|出力を読むプログラムが先に終わりました
+the table, in English|--lang en|the program reading the output has ended
+a pack|--pupil-pdf /dev/stdout|/dev/stdout を書き込めません
+CASES
+
+# A full disk, a closed output: one sentence and status 1.
 "$table" >/dev/full 2>"$scratch/err"; status=$?
 [ "$status" -eq 1 ] && [ "$(wc -l <"$scratch/err")" -eq 1 ] || fail ">/dev/full gave status $status: $(cat "$scratch/err")"
 "$table" >&- 2>"$scratch/err"; status=$?
 [ "$status" -eq 1 ] || fail ">&- gave status $status"
-( trap '' PIPE; "$table" 2>"$scratch/err"; echo $? >"$scratch/status" ) | true
-[ "$(cat "$scratch/status")" -eq 1 ] || fail "a reader gone, SIGPIPE ignored, gave status $(cat "$scratch/status")"
 "$table" --pdf /dev/full 2>"$scratch/err"; status=$?
 [ "$status" -eq 1 ] || fail "--pdf /dev/full gave status $status"
 "$table" --pdf "$scratch/none/such/pack.pdf" 2>"$scratch/err"; status=$?

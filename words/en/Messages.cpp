@@ -59,6 +59,7 @@ lcm(W, H) squares. A square table goes straight to its top right corner.
     .fontMissing =
         "the font of the lesson pack, IPAex Gothic (IPAexGothic), is missing: install Debian's "
         "fonts-ipaexfont-gothic package (apt-get install fonts-ipaexfont-gothic).",
+    .badSourceDate = "SOURCE_DATE_EPOCH must be seconds since 1 January 1970, in digits alone.",
     .causes =
         {
             .noSpace = "no space is left on the device",
@@ -76,6 +77,7 @@ lcm(W, H) squares. A square table goes straight to its top right corner.
             .diskFailed = "the disk could not be read or written",
             .otherDisk = "it lies on another disk",
             .badName = "no file can have that name",
+            .readerGone = "the program reading the output has ended",
             .other = "system error {}",
         },
 };

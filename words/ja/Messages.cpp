@@ -56,6 +56,7 @@ constexpr Messages kMessages{
         "プリントの書体 IPAex ゴシック (IPAexGothic) がありません。Debian の "
         "fonts-ipaexfont-gothic "
         "パッケージを入れてください (apt-get install fonts-ipaexfont-gothic)。",
+    .badSourceDate = "SOURCE_DATE_EPOCH は 1970 年 1 月 1 日からの秒数 (数字だけ) にしてください。",
     .causes =
         {
             .noSpace = "ディスクに空きがありません",
@@ -73,6 +74,7 @@ constexpr Messages kMessages{
             .diskFailed = "ディスクの読み書きに失敗しました",
             .otherDisk = "別のディスクにまたがっています",
             .badName = "その名前のファイルは作れません",
+            .readerGone = "出力を読むプログラムが先に終わりました",
             .other = "システムのエラー（番号 {}）",
         },
 };
