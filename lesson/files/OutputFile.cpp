@@ -158,11 +158,15 @@ OutputFile::OutputFile(std::string target) : target_(std::move(target)) {
         Remember();
     }
     // The file replaced, or a link's target, gives its permissions; no wider
-    // than they were. Root keeps the owner; anyone else keeps the group
-    // where they may set it, and otherwise takes the group's bits away.
+    // than they were, nor than the user's mask gives a new file (a file
+    // left open to all, or a link to one planted in a shared folder, opens
+    // nothing). Root keeps the owner; anyone else keeps the group where they
+    // may set it, and otherwise takes the group's bits away.
+    const mode_t mask = umask(0);
+    umask(mask);
     const bool replacing = reaches && S_ISREG(file.st_mode);
     if (replacing) {
-        mode_t mode = file.st_mode & 0777;
+        mode_t mode = file.st_mode & 0777 & ~mask;
         const bool root = geteuid() == 0;
         // The owner and group first: changing them may clear permission bits.
         if (fchown(fd_, root ? file.st_uid : static_cast<uid_t>(-1), file.st_gid) != 0)
@@ -170,8 +174,6 @@ OutputFile::OutputFile(std::string target) : target_(std::move(target)) {
         fchmod(fd_, mode);
     } else {
         // As a new file would be made: the usual permissions less the user's mask.
-        const mode_t mask = umask(0);
-        umask(mask);
         fchmod(fd_, 0666 & ~mask);
     }
 }

@@ -142,12 +142,22 @@ chgrp "$group" "$scratch/kept/answers.pdf"
   fail "the pack's group $group came back $(stat -c %G "$scratch/kept/answers.pdf")"
 (umask 027; "$table" --pupil-pdf "$scratch/kept/new.pdf") || fail "a new pack failed"
 [ "$(stat -c %a "$scratch/kept/new.pdf")" = 640 ] || fail "a new pack under umask 027 is $(stat -c %a "$scratch/kept/new.pdf")"
+# Never wider than the user's mask gives: a file left open to all, or a link
+# to one (as another user may plant in a shared folder), opens no pack.
+echo old >"$scratch/kept/open.pdf"
+chmod 666 "$scratch/kept/open.pdf"
+ln -s open.pdf "$scratch/kept/bait.pdf"
+for name in open.pdf bait.pdf; do
+  (umask 077; "$table" --pdf "$scratch/kept/$name") || fail "writing over $name failed"
+  [ "$(stat -c %a "$scratch/kept/$name")" = 600 ] ||
+    fail "over a 666 $name under umask 077 the pack is $(stat -c %a "$scratch/kept/$name")"
+done
 
 # The longest name a folder holds can be written.
 long=$(printf 'p%.0s' $(seq 251)).pdf
 "$table" --pupil-pdf "$scratch/kept/$long" 2>"$scratch/err" || fail "a 255-byte name: $(cat "$scratch/err")"
 [ -s "$scratch/kept/$long" ] || fail "the 255-byte name was not written"
-only "$scratch/kept" answers.pdf new.pdf "$long"
+only "$scratch/kept" answers.pdf new.pdf open.pdf bait.pdf "$long"
 
 # Stopped by a signal at any moment, it leaves no temporary file and ends as the signal would.
 # (Job control, so that a job in the background does not ignore SIGINT.)
