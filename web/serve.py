@@ -7,8 +7,12 @@ Only files inside the folder are served: a symbolic link that leads out of
 it is not found. No client can hold the others up: every connection waits
 on its own, its request head must arrive whole within --head-seconds, and
 its answer must be taken within --answer-seconds, however slowly either
-trickles. A malformed request or path gets a 400; each request, and each
-connection closed before its answer was done, is logged in one line.
+trickles. A malformed request or path gets a 400, a request head too long
+included; a folder is redirected to its slash by its own path, never by
+what the client wrote; a body sent with a request is read and dropped after
+the answer, so that closing does not reset the answer away. Each request,
+and each connection closed before its answer was done, is logged in one
+line, the client's words escaped and cut short.
 """
 import argparse
 import asyncio
@@ -31,6 +35,12 @@ TYPES = {
     ".css": "text/css",
 }
 MAX_HEAD_BYTES = 65536
+# A request line logged is cut here; the log is read by people, not kept whole.
+MAX_LOGGED = 200
+# What a client still sends after its answer (a body nobody asked for) is read
+# and dropped, this much at most and for this long, so that closing does not
+# reset the connection before the answer has reached it.
+MAX_DRAINED, DRAIN_SECONDS = 1 << 20, 2
 CHUNK = 65536
 SEND_BUFFER = 262144
 # Connections beyond these are closed at once, so that a flood cannot use
@@ -82,9 +92,9 @@ def answer_for(folder, request_line, headers):
     method, target, _ = parts
     if method not in ("GET", "HEAD"):
         return Answer.error(501, "Not implemented")
-    # An absolute-form target is taken on this server's own host.
-    split = urllib.parse.urlsplit(target)
     try:
+        # An absolute-form target is taken on this server's own host.
+        split = urllib.parse.urlsplit(target)
         name = urllib.parse.unquote(split.path, errors="strict")
         if any(ord(c) < 0x20 or c == "\x7f" for c in name):
             return Answer.error(400, "Malformed path")
@@ -102,7 +112,11 @@ def answer_for(folder, request_line, headers):
         return Answer.error(404, "File not found")
     if os.path.isdir(path):
         if not split.path.endswith("/"):
-            location = split.path + "/" + ("?" + split.query if split.query else "")
+            # Made from the folder's own words, never from what the client
+            # sent: no other host, no backslash, no dot-dot.
+            location = "/" + "".join(urllib.parse.quote(w) + "/" for w in words)
+            if split.query:
+                location += "?" + split.query
             return Answer(301, "Moved Permanently", [("Location", location), ("Content-Length", "0")])
         path = os.path.join(path, "index.html")
         # No folder listings: a folder without its page is not found.
@@ -128,12 +142,23 @@ def answer_for(folder, request_line, headers):
                               ("Content-Length", str(os.fstat(body.fileno()).st_size))], body)
 
 
+class TooLong(Exception):
+    """A request line or a header longer than a head may be."""
+
+
+async def read_line(reader):
+    try:
+        return await reader.readline()
+    except (ValueError, asyncio.LimitOverrunError) as error:
+        raise TooLong() from error
+
+
 async def read_head(reader):
     """The request line and the headers (names in lower case)."""
-    request_line = (await reader.readline()).rstrip(b"\r\n")
+    request_line = (await read_line(reader)).rstrip(b"\r\n")
     headers, size = {}, len(request_line)
     while True:
-        line = await reader.readline()
+        line = await read_line(reader)
         size += len(line)
         if not line.strip() or size > MAX_HEAD_BYTES:
             return request_line, headers
@@ -162,6 +187,27 @@ def log(text):
     print(text, file=sys.stderr, flush=True)
 
 
+def shown(request_line):
+    """A client's request line as it may stand in the log: every byte that is
+    no printable ASCII as \\xNN, so that no client writes a line, moves the
+    terminal's cursor or hides text, and cut short."""
+    text = "".join(chr(b) if 0x20 <= b <= 0x7E and b != 0x5C else f"\\x{b:02X}"
+                   for b in request_line[:MAX_LOGGED])
+    return text + ("..." if len(request_line) > MAX_LOGGED else "")
+
+
+async def drain(reader):
+    """Reads and drops what the client still sends, for a while."""
+    try:
+        async def read_all():
+            dropped = 0
+            while dropped < MAX_DRAINED and (chunk := await reader.read(CHUNK)):
+                dropped += len(chunk)
+        await asyncio.wait_for(read_all(), DRAIN_SECONDS)
+    except (asyncio.TimeoutError, ConnectionError):
+        pass
+
+
 class Server:
     def __init__(self, folder, head_seconds, answer_seconds):
         self.folder, self.head_seconds, self.answer_seconds = folder, head_seconds, answer_seconds
@@ -183,14 +229,19 @@ class Server:
                 return
             try:
                 request_line, headers = await asyncio.wait_for(read_head(reader), self.head_seconds)
+                answer = answer_for(self.folder, request_line, headers)
             except asyncio.TimeoutError:
                 log(f"{client}: closed, no whole request within {self.head_seconds:g} s")
                 return
-            answer = answer_for(self.folder, request_line, headers)
-            log(f'{client} "{request_line.decode("latin-1")}" {answer.status}')
+            except TooLong:
+                request_line, answer = b"", Answer.error(400, "Request head too long")
+            log(f'{client} "{shown(request_line)}" {answer.status}')
             head_only = request_line.startswith(b"HEAD ")
             try:
                 await asyncio.wait_for(send(writer, answer, head_only), self.answer_seconds)
+                if writer.can_write_eof():
+                    writer.write_eof()
+                await drain(reader)
             except asyncio.TimeoutError:
                 # What the client has not taken is dropped, not kept for it.
                 sock = writer.get_extra_info("socket")

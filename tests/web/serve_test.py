@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """web/serve.py: the page's files, gzip where the browser takes it, folders
-redirected to their slash on the server's own host, nothing served from
-outside the folder, a 400 or 404 for any path, deadlines for the whole
+redirected to their slash on the server's own host whatever the target
+says, nothing served from outside the folder, a 400 or 404 for any path and
+a 400 for any malformed request, a body read rather than reset, a log no
+client can write into, deadlines for the whole
 request head and the whole answer, a page answered at once however many
 clients sit idle or read slowly, a flood survived, and its command line.
 
@@ -151,6 +153,52 @@ def main(serve, real_site):
             check(f"{what}: {path} -> {got} {headers.get('location') or ''}"
                   f"{headers.get('content-encoding') or ''}", ok)
 
+        # A redirect is made from the folder's own path: nothing the client
+        # wrote can make it lead to another host.
+        for what, target in [("a backslash and dot-dot", b"/\\evil.example/.."),
+                             ("an absolute form with a second host", b"http://x//evil.example/%2e%2e"),
+                             ("dot-dot after the folder", b"/lesson/x/.."),
+                             ("a doubled slash", b"//lesson")]:
+            answer = raw(b"GET " + target + b" HTTP/1.0\r\n\r\n")
+            location = [l for l in answer.split(b"\r\n") if l.lower().startswith(b"location:")]
+            check(f"the redirect of {what} stays on this host: {location}",
+                  answer.startswith(b"HTTP/1.0 301") and len(location) == 1 and
+                  location[0].split(b":", 1)[1].strip() in (b"/", b"/lesson/"))
+        # Malformed requests each get a 400, a body sent with a GET does not cut its answer.
+        for what, request in [("a target no URL parser takes", b"GET http://[/ HTTP/1.0\r\n\r\n"),
+                              ("a request line over 64 KB", b"GET /" + b"a" * 70000 + b" HTTP/1.0\r\n\r\n"),
+                              ("a header over 64 KB", b"GET / HTTP/1.0\r\nX: " + b"a" * 70000 + b"\r\n\r\n")]:
+            try:
+                check(f"{what} gets a 400", raw(request).startswith(b"HTTP/1.0 400"))
+            except OSError as error:
+                check(f"{what} gets a 400 ({error})", False)
+        # A GET that sends a body while its answer comes: the body is read,
+        # not reset away by a close with it unread, and the answer comes whole.
+        def with_body(size):
+            sent = {"error": None}
+            with socket.create_connection(("127.0.0.1", port), timeout=5) as s:
+                s.sendall(b"GET / HTTP/1.0\r\nContent-Length: %d\r\n\r\n" % size)
+
+                def send_body():
+                    try:
+                        s.sendall(b"x" * size)
+                        s.shutdown(socket.SHUT_WR)
+                    except OSError as error:
+                        sent["error"] = error
+                sender = threading.Thread(target=send_body)
+                sender.start()
+                answer = b""
+                try:
+                    while chunk := s.recv(65536):
+                        answer += chunk
+                except OSError as error:
+                    sent["error"] = sent["error"] or error
+                sender.join()
+                return answer, sent["error"]
+        answer, error = with_body(512 * 1024)
+        check(f"a GET with a 512 KB body is read whole and answered ({error})",
+              error is None and answer.startswith(b"HTTP/1.0 200") and answer.endswith(b"<p>page</p>"))
+
         absolute = raw(b"GET http://elsewhere.example/lesson HTTP/1.0\r\n\r\n")
         check("an absolute-form target is redirected on this server's own host",
               b"\r\nLocation: /lesson/\r\n" in absolute and b"elsewhere" not in absolute)
@@ -214,6 +262,17 @@ def main(serve, real_site):
         closed = trickle["closed_after"]
         check(f"a request trickled in a byte at a time is dropped at the deadline ({closed and round(closed)} s)",
               closed is not None and closed < 40)
+        # What a client sends stands in the log escaped and cut short: no
+        # line of its own making, no terminal control.
+        raw(b"GET /\x1b[2J\rforged 200 HTTP/1.0\r\n\r\n")
+        raw(b"GET /" + b"b" * 5000 + b" HTTP/1.0\r\n\r\n")
+        time.sleep(0.2)
+        with open(log, "rb") as f:
+            logged = f.read()
+        check("no control character of a client reaches the log",
+              b"\x1b" not in logged and b"\r" not in logged and b"\\x1B[2J\\x0Dforged" in logged)
+        check("a long request line is logged cut short",
+              max(len(line) for line in logged.split(b"\n")) < 400)
         with open(log) as f:
             check("the server is up and wrote no traceback", server.poll() is None and "Traceback" not in f.read())
 
