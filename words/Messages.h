@@ -11,7 +11,8 @@ namespace words {
 // The operating system's refusals, in a few words each.
 struct ErrorCauses {
     Text noSpace, quotaUsed, permission, isFolder, noFolder, notFolder, nameTooLong, tooLarge,
-        readOnly, tooManyLinks, tooManyOpen, inUse, diskFailed, otherDisk, badName, readerGone;
+        readOnly, tooManyLinks, tooManyOpen, inUse, diskFailed, otherDisk, badName, readerGone,
+        linkLeadsNowhere;
     Sentence<1> other;  // {} the error's number
 };
 

@@ -64,6 +64,16 @@ int StreamReaching(const struct stat& file) {
     return -1;
 }
 
+// A link that another user made in a folder anyone may write to (a shared
+// folder, /tmp): following it would let them choose the file written, as
+// the kernel's protected links refuse.
+bool Planted(const struct stat& link, const std::string& path) {
+    struct stat folder {};
+    if (stat(FolderOf(path).c_str(), &folder) != 0) return true;
+    const bool shared = (folder.st_mode & S_ISVTX) || (folder.st_mode & S_IWOTH);
+    return shared && link.st_uid != geteuid() && link.st_uid != folder.st_uid;
+}
+
 }  // namespace
 
 // Async-signal-safe: unlink, signal, raise and pthread_kill only; the signal then ends the
@@ -121,6 +131,20 @@ OutputFile::OutputFile(std::string target) : target_(std::move(target)) {
         Fail(EISDIR);
         return;
     }
+    // A link is never replaced: the file it leads to is written. One that
+    // leads nowhere (the name of a closed standard output, say) or that
+    // another user planted in a shared folder is refused.
+    destination_ = target_;
+    if (exists && S_ISLNK(entry.st_mode)) {
+        if (!reaches) {
+            Fail(ENOLINK);
+            return;
+        }
+        if (Planted(entry, target_)) {
+            Fail(EACCES);
+            return;
+        }
+    }
     if (reaches) {
         // A standard stream is written through, where the shell set it up.
         if (const int stream = StreamReaching(file); stream >= 0) {
@@ -138,12 +162,20 @@ OutputFile::OutputFile(std::string target) : target_(std::move(target)) {
             return;
         }
         // A file the user may not write is not replaced behind their back.
-        if (S_ISREG(entry.st_mode) && access(target_.c_str(), W_OK) != 0) {
+        if (access(target_.c_str(), W_OK) != 0) {
             Fail(errno);
             return;
         }
+        if (S_ISLNK(entry.st_mode)) {
+            char resolved[PATH_MAX];
+            if (!realpath(target_.c_str(), resolved)) {
+                Fail(errno);
+                return;
+            }
+            destination_ = resolved;
+        }
     }
-    const std::string pattern = TemporaryPattern(target_);
+    const std::string pattern = TemporaryPattern(destination_);
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     {
@@ -214,7 +246,7 @@ bool OutputFile::Close() {
 bool OutputFile::Rename() {
     if (!Close()) return false;
     if (direct_) return true;
-    if (rename(temporary_.c_str(), target_.c_str()) != 0) {
+    if (rename(temporary_.c_str(), destination_.c_str()) != 0) {
         Fail(errno);
         return false;
     }
@@ -222,7 +254,7 @@ bool OutputFile::Rename() {
     Forget();
     temporary_.clear();
     // The new name on disk too.
-    const int folder = open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder = open(FolderOf(destination_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
         fsync(folder);
         close(folder);

@@ -1,7 +1,10 @@
 // A file the tools write whole or not at all: the bytes go to a temporary
 // file in the target's folder, every write is checked, and only a file that
 // was written, flushed to disk and closed without error is renamed over the
-// target. A symbolic link as the target is replaced, never written through.
+// target. A symbolic link is never replaced: the file it leads to is, in
+// that file's folder. A link that leads nowhere (the name of a closed
+// standard output) is refused, and so is one that another user made in a
+// folder anyone may write to, as the kernel's protected links are.
 // What a link or a name leads to that is no regular file (a device, a pipe)
 // or that is the program's own standard output or error (/dev/stdout,
 // /dev/fd/1, the file the shell sent the output to) is written straight,
@@ -44,6 +47,7 @@ class OutputFile {
     static void RemoveTemporaries(int signal);
 
     std::string target_, temporary_;
+    std::string destination_;     // what the temporary file becomes: the target, or a link's file
     OutputFile* next_ = nullptr;  // the temporaries a signal must remove
     int fd_ = -1;
     bool direct_ = false;

@@ -48,6 +48,8 @@ const words::Text* CauseOf(int error, const words::ErrorCauses& c) {
             return &c.badName;
         case EPIPE:
             return &c.readerGone;
+        case ENOLINK:
+            return &c.linkLeadsNowhere;
         default:
             return nullptr;
     }

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # tamatsuki-table's files are written whole or not at all: on a full disk, at
 # a size limit, into a folder it may not write, the previous file stays as it
-# was and no temporary file is left; a symbolic link as the target is
-# replaced, not written through; --svg writes all its pictures or none; with
+# was and no temporary file is left; a symbolic link is never replaced, one
+# that leads nowhere or that another user planted in a shared folder is
+# refused; --svg writes all its pictures or none; with
 # no font for the packs it says which package to install and writes nothing.
 #
-# usage: table_files.sh TABLE_TOOL [full-disk | read-only | other-users | bind-mount]
+# usage: table_files.sh TABLE_TOOL [full-disk | read-only | other-users | bind-mount | private-dev]
 # The named cases need a tmpfs or a bind mount, or root and a user to drop
 # to; each is a test of its own, skipped (exit 77) where the machine has no
 # way to make it.
@@ -81,7 +82,29 @@ case "$part" in
       fail "nobody writing over their pack failed"
     [ "$(stat -c %U:%G:%a "$scratch/others/staff.pdf")" = nobody:nogroup:600 ] ||
       fail "a 640 pack whose group cannot be kept came back $(stat -c %U:%G:%a "$scratch/others/staff.pdf")"
+    # A link another user planted in the shared folder decides nothing: the
+    # teacher's pack is refused, and the file it leads to stays as it was.
+    echo "someone's notes" >"$scratch/notes.txt"
+    ln -s "$scratch/notes.txt" "$scratch/others/answers.pdf"
+    chown -h nobody:nogroup "$scratch/others/answers.pdf"
+    "$table" --pdf "$scratch/others/answers.pdf" --lang en 2>"$scratch/err"; status=$?
+    refused "--pdf over a link planted by another user" "$status" "$scratch/err" "$scratch/others/answers.pdf"
+    [ "$(cat "$scratch/notes.txt")" = "someone's notes" ] || fail "the planted link's file was written"
+    [ -L "$scratch/others/answers.pdf" ] || fail "the planted link was replaced"
     exit 0 ;;
+  private-dev)
+    # Standard output closed, as root, in a /dev of the test's own: its name
+    # leads nowhere, and the link stays.
+    [ "$(id -u)" -eq 0 ] && unshare -m true 2>/dev/null ||
+      { echo "skipped: needs root and a mount namespace for a /dev of its own"; exit 77; }
+    unshare -m --propagation private sh -c '
+      mount -t tmpfs tmpfs /dev && ln -s /proc/self/fd/1 /dev/stdout || exit 77
+      "$1" --pdf /dev/stdout --lang en >&- 2>"$2/err"; status=$?
+      [ -L /dev/stdout ] || { echo "FAIL: /dev/stdout was replaced"; exit 1; }
+      [ "$status" -eq 1 ] || { echo "FAIL: status $status, not 1"; exit 1; }
+      grep -qF "the link leads to no file" "$2/err" || { echo "FAIL: said $(cat "$2/err")"; exit 1; }
+    ' sh "$table" "$scratch"
+    exit $? ;;
   bind-mount)
     # One folder under two paths is one folder.
     mkdir "$scratch/real" "$scratch/bind"
@@ -103,21 +126,22 @@ grep -q "larger\|大きすぎ" "$scratch/err" || fail "the cause is not the size
 [ "$(cat "$scratch/limit/pack.pdf")" = old ] || fail "the previous pack was changed at the size limit"
 only "$scratch/limit" pack.pdf
 
-# A symbolic link is replaced; its target, and a dangling link's, stay as they were.
+# A symbolic link is never replaced: the file it leads to is written, and
+# keeps its permissions. A link that leads nowhere is refused, and makes no file.
 mkdir "$scratch/links"
 echo old >"$scratch/links/real.pdf"
 chmod 600 "$scratch/links/real.pdf"
 ln -s real.pdf "$scratch/links/link.pdf"
 ln -s missing.pdf "$scratch/links/dangling.pdf"
-"$table" --pdf "$scratch/links/link.pdf" --pupil-pdf "$scratch/links/dangling.pdf" || fail "writing over links failed"
-[ "$(cat "$scratch/links/real.pdf")" = old ] || fail "the pack was written through the link"
-for name in link.pdf dangling.pdf; do
-  [ -f "$scratch/links/$name" ] && [ ! -L "$scratch/links/$name" ] || fail "$name is not a file of its own"
-  head -c 5 "$scratch/links/$name" | grep -q "%PDF-" || fail "$name is no PDF"
-done
-# The link to a private pack gives way to a pack as private.
-[ "$(stat -c %a "$scratch/links/link.pdf")" = 600 ] ||
-  fail "a link to a 600 pack was replaced by a $(stat -c %a "$scratch/links/link.pdf") file"
+"$table" --pdf "$scratch/links/link.pdf" || fail "writing through a link failed"
+[ -L "$scratch/links/link.pdf" ] || fail "the link was replaced"
+head -c 5 "$scratch/links/real.pdf" | grep -q "%PDF-" || fail "the link's file did not get the pack"
+[ "$(stat -c %a "$scratch/links/real.pdf")" = 600 ] ||
+  fail "the link's 600 file came back $(stat -c %a "$scratch/links/real.pdf")"
+"$table" --pupil-pdf "$scratch/links/dangling.pdf" --lang en 2>"$scratch/err"; status=$?
+refused "--pupil-pdf over a link that leads nowhere" "$status" "$scratch/err" "$scratch/links/dangling.pdf"
+grep -qF "the link leads to no file" "$scratch/err" || fail "the cause is not the link: $(cat "$scratch/err")"
+[ -L "$scratch/links/dangling.pdf" ] || fail "the dangling link was replaced"
 only "$scratch/links" real.pdf link.pdf dangling.pdf
 
 # --svg: all pictures or none of the new ones.
@@ -148,9 +172,10 @@ echo old >"$scratch/kept/open.pdf"
 chmod 666 "$scratch/kept/open.pdf"
 ln -s open.pdf "$scratch/kept/bait.pdf"
 for name in open.pdf bait.pdf; do
+  chmod 666 "$scratch/kept/open.pdf"
   (umask 077; "$table" --pdf "$scratch/kept/$name") || fail "writing over $name failed"
-  [ "$(stat -c %a "$scratch/kept/$name")" = 600 ] ||
-    fail "over a 666 $name under umask 077 the pack is $(stat -c %a "$scratch/kept/$name")"
+  [ "$(stat -c %a "$scratch/kept/open.pdf")" = 600 ] ||
+    fail "over a 666 file by $name under umask 077 the pack is $(stat -c %a "$scratch/kept/open.pdf")"
 done
 
 # The longest name a folder holds can be written.

@@ -78,6 +78,7 @@ lcm(W, H) squares. A square table goes straight to its top right corner.
             .otherDisk = "it lies on another disk",
             .badName = "no file can have that name",
             .readerGone = "the program reading the output has ended",
+            .linkLeadsNowhere = "the link leads to no file",
             .other = "system error {}",
         },
 };

@@ -75,6 +75,7 @@ constexpr Messages kMessages{
             .otherDisk = "別のディスクにまたがっています",
             .badName = "その名前のファイルは作れません",
             .readerGone = "出力を読むプログラムが先に終わりました",
+            .linkLeadsNowhere = "リンクの先にファイルがありません",
             .other = "システムのエラー（番号 {}）",
         },
 };
