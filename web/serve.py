@@ -12,7 +12,10 @@ included; a folder is redirected to its slash by its own path, never by
 what the client wrote; a body sent with a request is read and dropped after
 the answer, so that closing does not reset the answer away. Each request,
 and each connection closed before its answer was done, is logged in one
-line, the client's words escaped and cut short.
+line, the client's words escaped and cut short. Every file carries an ETag
+and a Last-Modified, is answered 304 where the browser holds it as it is,
+is revalidated each time (no-cache, so that a new build is seen at once)
+and is never sniffed for another type.
 """
 import argparse
 import asyncio
@@ -81,6 +84,36 @@ class Answer:
                                        ("Content-Length", str(len(page)))], page)
 
 
+def file_answer(path, kind, headers, extra=()):
+    """A file's answer, with its validators: a 304 where the browser holds it
+    as it is. Every answer is revalidated (no-cache), so that a new build is
+    seen at once and an unchanged file costs a 304; nothing is sniffed."""
+    body = open(path, "rb")
+    status = os.fstat(body.fileno())
+    tag = f'"{status.st_size:x}-{status.st_mtime_ns:x}{"-gzip" if extra else ""}"'
+    modified = email.utils.formatdate(status.st_mtime, usegmt=True)
+    common = [("Content-Type", kind), *extra, ("Vary", "Accept-Encoding"), ("ETag", tag),
+              ("Last-Modified", modified), ("Cache-Control", "no-cache"),
+              ("X-Content-Type-Options", "nosniff")]
+    if not_modified(headers, tag, status.st_mtime):
+        body.close()
+        return Answer(304, "Not Modified", common)
+    return Answer(200, "OK", common + [("Content-Length", str(status.st_size))], body)
+
+
+def not_modified(headers, tag, mtime):
+    if "if-none-match" in headers:
+        return tag in [t.strip() for t in headers["if-none-match"].split(",")] or \
+            headers["if-none-match"].strip() == "*"
+    since = headers.get("if-modified-since")
+    if since:
+        try:
+            return int(mtime) <= email.utils.parsedate_to_datetime(since).timestamp()
+        except (TypeError, ValueError, IndexError, OverflowError):
+            return False
+    return False
+
+
 def answer_for(folder, request_line, headers):
     """What a request gets; never raises."""
     # A request line is ASCII: a raw byte above it or a control character is no request.
@@ -126,20 +159,15 @@ def answer_for(folder, request_line, headers):
     zipped = path + ".gz"
     if accepts_gzip(headers.get("accept-encoding", "")) and os.path.isfile(zipped) and inside(zipped):
         try:
-            body = open(zipped, "rb")
-            return Answer(200, "OK", [("Content-Type", kind), ("Content-Encoding", "gzip"),
-                                      ("Vary", "Accept-Encoding"),
-                                      ("Content-Length", str(os.fstat(body.fileno()).st_size))], body)
+            return file_answer(zipped, kind, headers, [("Content-Encoding", "gzip")])
         except OSError:
             pass
     if not os.path.isfile(path):
         return Answer.error(404, "File not found")
     try:
-        body = open(path, "rb")
+        return file_answer(path, kind, headers)
     except OSError:
         return Answer.error(404, "File not found")
-    return Answer(200, "OK", [("Content-Type", kind), ("Vary", "Accept-Encoding"),
-                              ("Content-Length", str(os.fstat(body.fileno()).st_size))], body)
 
 
 class TooLong(Exception):

@@ -199,6 +199,29 @@ def main(serve, real_site):
         check(f"a GET with a 512 KB body is read whole and answered ({error})",
               error is None and answer.startswith(b"HTTP/1.0 200") and answer.endswith(b"<p>page</p>"))
 
+        # Validators: an unchanged file costs a 304, as the service worker
+        # expects; every answer is revalidated and never sniffed.
+        def get_with(path, *lines):
+            answer = raw((f"GET {path} HTTP/1.0\r\nAccept-Encoding: gzip\r\n" + "".join(
+                f"{line}\r\n" for line in lines) + "\r\n").encode("latin-1"))
+            head, _, body = answer.partition(b"\r\n\r\n")
+            lines = head.decode("latin-1").split("\r\n")
+            return int(lines[0].split()[1]), {k.lower(): v.strip() for k, _, v in
+                                              (l.partition(":") for l in lines[1:])}, body
+        status, headers, _ = get_with("/")
+        check("a file has an ETag, a Last-Modified, no-cache and nosniff",
+              status == 200 and headers.get("etag") and headers.get("last-modified") and
+              headers.get("cache-control") == "no-cache" and headers.get("x-content-type-options") == "nosniff")
+        for what, line, expected in [
+                ("its ETag", f"If-None-Match: {headers.get('etag')}", 304),
+                ("its ETag among others", f'If-None-Match: "x", {headers.get("etag")}', 304),
+                ("another ETag", 'If-None-Match: "other"', 200),
+                ("its Last-Modified", f"If-Modified-Since: {headers.get('last-modified')}", 304),
+                ("a date before it", "If-Modified-Since: Mon, 01 Jan 2001 00:00:00 GMT", 200),
+                ("a date that is none", "If-Modified-Since: yesterday", 200)]:
+            got, _, body = get_with("/", line)
+            check(f"asked with {what}: {got}", got == expected and (got == 200 or body == b""))
+
         absolute = raw(b"GET http://elsewhere.example/lesson HTTP/1.0\r\n\r\n")
         check("an absolute-form target is redirected on this server's own host",
               b"\r\nLocation: /lesson/\r\n" in absolute and b"elsewhere" not in absolute)
