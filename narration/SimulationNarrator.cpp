@@ -34,9 +34,14 @@ bool FirstWordIs(const std::string& line, const std::string& word) {
            (line.size() == word.size() || line[word.size()] == ' ');
 }
 
+// The label as the line's first word, and something after it.
+bool LabelWithValue(const std::string& line, const std::string& label) {
+    return line.size() > label.size() + 1 && FirstWordIs(line, label);
+}
+
 // "開始時刻 10:23:45": the label and one word, a clock time.
 bool LabelAndTime(const std::string& line, const std::string& label) {
-    if (!FirstWordIs(line, label) || line.size() <= label.size() + 1) return false;
+    if (!LabelWithValue(line, label)) return false;
     const std::size_t time = label.size() + 1;
     return line.find(' ', time) == std::string::npos && line.find(':', time) != std::string::npos;
 }
@@ -143,9 +148,8 @@ bool SimulationNarrator::Update(const console::Console& console) {
             const std::string line = lines.substr(begin, end - begin);
             begin = end + 1;
             if (line.empty() || line == texts_.credit) continue;
-            // Before the end time: the line that begins with its heading and has the time.
-            if (!outcome.empty() && line.size() > texts_.end.size() &&
-                FirstWordIs(line, texts_.end)) {
+            // Before the end time's line: its heading and the time.
+            if (!outcome.empty() && LabelWithValue(line, texts_.end)) {
                 said_ += outcome + "\n";
                 outcome.clear();
             }

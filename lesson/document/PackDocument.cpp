@@ -48,11 +48,11 @@ Document LessonPack(Pack pack, const std::vector<TableOutcome>& chosen,
     const bool teacher = pack == Pack::Teacher;
     // A run of pages; its first names its section, and the teacher's are marked.
     auto add = [&](std::vector<Page> run, const char* section, bool teacherOnly) {
+        if (!run.empty()) run.front().section = section;
         for (Page& page : run) {
             if (teacherOnly) page.band = w.teacherBand.c_str();
             pages.push_back(std::move(page));
         }
-        if (!run.empty()) pages[pages.size() - run.size()].section = section;
     };
     auto worksheets = [&](bool answers) {
         std::vector<Page> run;

@@ -11,9 +11,10 @@
 // with the same checks, and never replaced.
 //
 // A file written over keeps the permissions of the one it replaces (of its
-// target, for a link), never wider, nor wider than the user's mask gives: root keeps its owner, and
-// where its group cannot be kept the group's bits are taken away. SIGINT, SIGTERM, SIGHUP and
-// SIGQUIT take the temporary files away before the program ends as the signal would end it.
+// target, for a link), never wider, nor wider than the user's mask gives: root
+// keeps its owner, and where its group cannot be kept the group's bits are
+// taken away. SIGINT, SIGTERM, SIGHUP and SIGQUIT take the temporary files away
+// before the program ends as the signal would end it.
 #pragma once
 
 #include <string>

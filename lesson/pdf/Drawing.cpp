@@ -228,4 +228,17 @@ void DrawTable(cairo_t* cr, const TableOutcome& t, double left, double top, doub
     cairo_restore(cr);
 }
 
+void Line(cairo_t* cr, double x1, double y1, double x2, double y2, double width) {
+    cairo_set_line_width(cr, width);
+    cairo_move_to(cr, x1, y1);
+    cairo_line_to(cr, x2, y2);
+    cairo_stroke(cr);
+}
+
+void Box(cairo_t* cr, double x, double y, double width, double height, double line) {
+    cairo_set_line_width(cr, line);
+    cairo_rectangle(cr, x, y, width, height);
+    cairo_stroke(cr);
+}
+
 }  // namespace lesson

@@ -42,6 +42,10 @@ double DrawText(cairo_t* cr, const std::string& text, double x, double y, double
 void DrawCornerMark(cairo_t* cr, Corner corner, double cx, double cy, double size);
 void FillCornerPattern(cairo_t* cr, Corner corner, double x, double y, double width, double height);
 
+// Lines and boxes of the pages' tables.
+void Line(cairo_t* cr, double x1, double y1, double x2, double y2, double width = 0.8);
+void Box(cairo_t* cr, double x, double y, double width, double height, double line = 0.8);
+
 enum class Picture { Blank, Answer };
 // The grid's top-left corner at (left, top); cell is a square's side.
 void DrawTable(cairo_t* cr, const TableOutcome& table, double left, double top, double cell,

@@ -20,6 +20,27 @@ void TeacherBand(cairo_t* cr, const std::string& band) {
     DrawText(cr, band, kPageWidth / 2, 12.6 * kMm, 11, Align::Centre, 0, true);
 }
 
+// Returns where the page's content may start: kBodyTop, or higher up where
+// there is no hint.
+double DrawHeading(cairo_t* cr, const document::PageHeading& heading) {
+    const bool nameField = !heading.nameLine.empty();
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    DrawText(cr, heading.title, kMargin, kContentTop, kTitleSize, Align::Left, 0, true, "H1");
+    if (nameField) {
+        const double x = kPageWidth - kMargin - 105 * kMm, y = kContentTop + 8 * kMm;
+        DrawText(cr, heading.nameLine, x, y - 5.5 * kMm, kBodySize);
+        Line(cr, x, y, kPageWidth - kMargin, y);
+    }
+    if (heading.hint.empty()) return kContentTop + 14 * kMm;
+    DrawText(cr, heading.hint, kMargin, kContentTop + 10 * kMm,
+             nameField ? kBodySize : kTeacherSize, Align::Left, kPageWidth - 2 * kMargin);
+    return kBodyTop;
+}
+
+double DrawBlock(cairo_t* cr, const document::Block& block, double y, Language language) {
+    return std::visit([&](const auto& b) { return Draw(cr, b, y, language); }, block);
+}
+
 void PageNumber(cairo_t* cr, std::size_t number, std::size_t count) {
     cairo_set_source_rgb(cr, 0, 0, 0);
     DrawText(cr, std::to_string(number) + " / " + std::to_string(count), kPageWidth / 2,

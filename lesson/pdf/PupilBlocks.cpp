@@ -11,38 +11,6 @@ namespace lesson::pdf {
 
 using namespace pages;
 
-void Line(cairo_t* cr, double x1, double y1, double x2, double y2, double width) {
-    cairo_set_line_width(cr, width);
-    cairo_move_to(cr, x1, y1);
-    cairo_line_to(cr, x2, y2);
-    cairo_stroke(cr);
-}
-
-void Box(cairo_t* cr, double x, double y, double width, double height, double line) {
-    cairo_set_line_width(cr, line);
-    cairo_rectangle(cr, x, y, width, height);
-    cairo_stroke(cr);
-}
-
-double DrawHeading(cairo_t* cr, const document::PageHeading& heading) {
-    const bool nameField = !heading.nameLine.empty();
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    DrawText(cr, heading.title, kMargin, kContentTop, kTitleSize, Align::Left, 0, true, "H1");
-    if (nameField) {
-        const double x = kPageWidth - kMargin - 105 * kMm, y = kContentTop + 8 * kMm;
-        DrawText(cr, heading.nameLine, x, y - 5.5 * kMm, kBodySize);
-        Line(cr, x, y, kPageWidth - kMargin, y);
-    }
-    if (heading.hint.empty()) return kContentTop + 14 * kMm;
-    DrawText(cr, heading.hint, kMargin, kContentTop + 10 * kMm,
-             nameField ? kBodySize : kTeacherSize, Align::Left, kPageWidth - 2 * kMargin);
-    return kBodyTop;
-}
-
-double DrawBlock(cairo_t* cr, const document::Block& block, double y, Language language) {
-    return std::visit([&](const auto& b) { return Draw(cr, b, y, language); }, block);
-}
-
 double Draw(cairo_t* cr, const document::Terms& terms, double top, Language) {
     const TableOutcome& example = terms.example;
     const double left = kMargin, width = kPageWidth - 2 * kMargin;
