@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <utility>
 
 #include "Cp932.h"
+#include "NumberText.h"
 
 namespace console {
 
@@ -216,12 +216,7 @@ float Console::CodeOf(std::string_view text) {
 }
 
 std::string Console::DecimalText(float number) {
-    char buffer[32];
-    if (std::nearbyint(number) == number && std::fabs(number) < 1e9f)
-        std::snprintf(buffer, sizeof buffer, "%s%ld", number < 0 ? "" : " ", std::lround(number));
-    else
-        std::snprintf(buffer, sizeof buffer, "%s%g", number < 0 ? "" : " ", number);
-    return buffer;
+    return NumberText(number);
 }
 
 void Console::Beep() {

@@ -1,6 +1,7 @@
 #include "KeyBar.h"
 
-#include <cstdio>
+#include <charconv>
+#include <iterator>
 
 #include "Cp932.h"
 #include "Font.h"
@@ -36,11 +37,12 @@ void DrawKeyBar(const Console& console, std::uint32_t* out, int pitch, PixelOrde
         int left = (key - 1) * kKeyBarSlot;
         for (int y = 1; y < kKeyBarHeight - 1; ++y)
             for (int x = left + 1; x < left + kKeyBarSlot - 1; ++x) out[y * pitch + x] = slot;
-        char number[4];
-        int digits = std::snprintf(number, sizeof number, "F%d", key);
-        DrawBarText(number, left + 2, 2, InOrder(kKeyNumber, order), out, pitch);
-        DrawBarText(console.KeyLabel(key), left + 4 + 8 * digits, 2, InOrder(kPalette[15], order),
-                    out, pitch);
+        char number[4] = {'F'};
+        const char* end = std::to_chars(number + 1, std::end(number), key).ptr;
+        const std::string_view name(number, static_cast<std::size_t>(end - number));
+        DrawBarText(name, left + 2, 2, InOrder(kKeyNumber, order), out, pitch);
+        DrawBarText(console.KeyLabel(key), left + 4 + 8 * static_cast<int>(name.size()), 2,
+                    InOrder(kPalette[15], order), out, pitch);
     }
 }
 

@@ -75,7 +75,8 @@ class LiveConsole : public Console {
     virtual bool Visible() const { return true; }
     // After the program has ended.
     virtual void Ended() {}
-    virtual Clock::time_point Now() const { return Clock::now(); }
+    // The clock the pacing keeps to: the platform's steady one.
+    virtual Clock::time_point Now() const = 0;
 
     // Input from the platform. Keys and typed text are given to the program
     // one a periodic call, in order, whatever the platform gathered at once;

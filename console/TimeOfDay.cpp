@@ -12,8 +12,12 @@ std::string LocalTimeOfDay() {
 #else
     localtime_r(&now, &local);
 #endif
-    char text[16];
-    std::strftime(text, sizeof text, "%H:%M:%S", &local);
+    std::string text;
+    for (int part : {local.tm_hour, local.tm_min, local.tm_sec}) {
+        if (!text.empty()) text += ':';
+        text += static_cast<char>('0' + part / 10);
+        text += static_cast<char>('0' + part % 10);
+    }
     return text;
 }
 

@@ -47,6 +47,7 @@ class SdlConsole : public LiveConsole {
     bool Wait(std::chrono::nanoseconds wait, bool forKey) override;
     void Tend() override;
     void PlayBeep() override;
+    Clock::time_point Now() const override { return Clock::now(); }
 
   private:
     struct Impl;

@@ -75,6 +75,11 @@ WebConsole::WebConsole() : LiveConsole(PixelOrder::Rgba), lastYield_(emscripten_
     SetFrameInterval(std::chrono::milliseconds(static_cast<int>(kFrameMs)));
 }
 
+LiveConsole::Clock::time_point WebConsole::Now() const {
+    const std::chrono::duration<double, std::milli> sinceLoad(emscripten_get_now());
+    return Clock::time_point(std::chrono::duration_cast<Clock::duration>(sinceLoad));
+}
+
 void WebConsole::Ended() {
     PresentFrame();
     web_ended();

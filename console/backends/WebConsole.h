@@ -28,6 +28,8 @@ class WebConsole : public LiveConsole {
     void PlayBeep() override;
     void Speak(const std::string& said, const std::string& description) override;
     bool FrameShownLater() const override { return firstPresentUnfinished_; }
+    // The page's own clock: the same one the browser's frames and waits keep to.
+    Clock::time_point Now() const override;
 
   private:
     void FinishFirstPresent();

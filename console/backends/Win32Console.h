@@ -34,6 +34,7 @@ class Win32Console : public LiveConsole {
     void Tend() override;
     bool Visible() const override;
     void PlayBeep() override;
+    Clock::time_point Now() const override { return Clock::now(); }
 
   private:
     struct Impl;
