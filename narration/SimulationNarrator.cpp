@@ -8,6 +8,7 @@
 #include "simulation/TableRules.h"
 #include "words/NarrationWords.h"
 #include "words/ScreenTexts.h"
+#include "words/Tables.h"
 
 namespace narration {
 namespace {
@@ -137,7 +138,7 @@ bool SimulationNarrator::Update(const console::Console& console) {
     if (now.ended && !endedBefore_ && now.started) {
         const lesson::RuleOutcome run = lesson::ByTheRule(runWidth_, runHeight_);
         if (console.Beeps() - beepsBeforeRun_ >= static_cast<std::uint64_t>(run.beeps) + 1) {
-            outcome = lesson::OutcomeSentence(run, lesson::Language::Japanese);
+            outcome = lesson::OutcomeSentence(run, words::ja::kFigureWords);
             outcome_ = outcome;
         }
     }

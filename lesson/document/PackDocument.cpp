@@ -42,7 +42,7 @@ Document LessonPack(Pack pack, const std::vector<TableOutcome>& chosen,
         worksheetPages = std::max(worksheetPages, place.page + 1);
 
     Document document{Format(w.tablesInPack, pack == Pack::Teacher ? w.packTitle : w.pupilPackTitle,
-                             TableCount(tables.size(), language)),
+                             TableCount(tables.size(), words::FigureWordsIn(language))),
                       language, words::FigureWordsIn(language).code.c_str()};
     std::vector<Page>& pages = document.pages;
     const bool teacher = pack == Pack::Teacher;

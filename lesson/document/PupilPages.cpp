@@ -13,12 +13,13 @@ constexpr int kEmptyRecordRows = 5;  // for the pupils' own tables
 // the program.
 Terms TermsOf(const TableOutcome& example, Language language) {
     const words::PackWords& w = words::PackWordsIn(language);
+    const words::FigureWords& figures = words::FigureWordsIn(language);
     const std::string name = SizeName(example.width, example.height);
     return {
         w.termsHeading,
         {w.termsIntro, w.termBounces, w.termSquares,
-         Format(w.workedExample, name, CornerName(example.corner, language),
-                BounceCount(example.bounces.size(), language), std::to_string(example.squares)),
+         Format(w.workedExample, name, CornerName(example.corner, figures),
+                BounceCount(example.bounces.size(), figures), std::to_string(example.squares)),
          w.onTheProgram},
         name,
         example,
@@ -38,8 +39,8 @@ TableFigure FigureOf(const TableOutcome& t, const pages::PlacedTable& place, boo
     figure.resultBoxes = onTheProgram;
     figure.labels = {w.cornerLabel, w.bouncesLabel, w.squaresLabel};
     if (answers)
-        figure.values = {CornerName(t.corner, language), std::to_string(t.bounces.size()),
-                         std::to_string(t.squares)};
+        figure.values = {CornerName(t.corner, words::FigureWordsIn(language)),
+                         std::to_string(t.bounces.size()), std::to_string(t.squares)};
     if (!onTheProgram && !answers) figure.beyondNote = w.beyondTheProgram.c_str();
     return figure;
 }
@@ -101,7 +102,7 @@ Page MapPage(const std::vector<TableOutcome>& every, bool filled, Language langu
     std::size_t k = 0;
     for (Corner corner :
          {Corner::TopRight, Corner::TopLeft, Corner::BottomRight, Corner::BottomLeft})
-        map.legend[k++] = {corner, CornerName(corner, language)};
+        map.legend[k++] = {corner, CornerName(corner, words::FigureWordsIn(language))};
     if (!filled) map.ruleHeading = w.ruleInWords.c_str();
     return {filled ? PageHeading{w.answerMap, w.answerMapHint, ""}
                    : PageHeading{w.findThePattern, w.mapHint, w.name},

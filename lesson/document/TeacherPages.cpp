@@ -23,11 +23,12 @@ Paragraph Body(const std::string& text, Paragraph::Gap gap = Paragraph::Gap::Non
 }
 
 std::string Figures(const RuleOutcome& r, Language language) {
+    const words::FigureWords& figures = words::FigureWordsIn(language);
     return Format(words::TeacherProseIn(language).figures, SizeName(r.width, r.height),
                   std::to_string(r.gcd), std::to_string(r.a), std::to_string(r.b),
-                  CornerName(r.corner, language),
-                  BounceFigure(static_cast<std::size_t>(r.bounces), language),
-                  SquareCount(static_cast<std::size_t>(r.squares), language));
+                  CornerName(r.corner, figures),
+                  BounceFigure(static_cast<std::size_t>(r.bounces), figures),
+                  SquareCount(static_cast<std::size_t>(r.squares), figures));
 }
 
 // The sizes, joined, as one list; past eight, their number, shared out among
@@ -35,7 +36,8 @@ std::string Figures(const RuleOutcome& r, Language language) {
 std::string SizeList(const std::vector<TableOutcome>& tables, const words::TeacherProse& p,
                      Language language) {
     const char* separator = p.listSeparator;
-    if (tables.size() > 8) return Format(p.sharedOut, TableCount(tables.size(), language));
+    if (tables.size() > 8)
+        return Format(p.sharedOut, TableCount(tables.size(), words::FigureWordsIn(language)));
     std::string list;
     for (const TableOutcome& t : tables)
         list += (list.empty() ? "" : separator) + SizeName(t.width, t.height);
@@ -54,11 +56,12 @@ std::vector<Page> ResultsPages(const std::vector<TableOutcome>& rows, Language l
                              {}};
         for (std::size_t i = first; i < rows.size() && i < first + perPage; ++i) {
             const TableOutcome& t = rows[i];
-            results.rows.push_back(
-                {std::to_string(t.width), std::to_string(t.height), std::to_string(t.gcd),
-                 std::to_string(t.lcm), std::to_string(t.width / t.gcd),
-                 std::to_string(t.height / t.gcd), CornerName(t.corner, language),
-                 std::to_string(t.bounces.size()), std::to_string(t.squares)});
+            results.rows.push_back({std::to_string(t.width), std::to_string(t.height),
+                                    std::to_string(t.gcd), std::to_string(t.lcm),
+                                    std::to_string(t.width / t.gcd),
+                                    std::to_string(t.height / t.gcd),
+                                    CornerName(t.corner, words::FigureWordsIn(language)),
+                                    std::to_string(t.bounces.size()), std::to_string(t.squares)});
         }
         out.push_back({{w.results, w.resultsHint, ""}, {results}});
     }
@@ -150,7 +153,8 @@ Page ExtensionPage(Language language) {
     std::snprintf(sides, sizeof sides, "%.1f × %.1f", kHalves[0], kHalves[1]);
     return {{words::PackWordsIn(language).extension, "", ""},
             {Heading(p.halvesHeading),
-             Body(Format(p.halves, sides, SizeName(across, up), CornerName(halves.corner, language),
+             Body(Format(p.halves, sides, SizeName(across, up),
+                         CornerName(halves.corner, words::FigureWordsIn(language)),
                          std::to_string(halves.bounces), std::to_string(halves.squares))),
              Heading(p.noFractionHeading, Gap::Large), Body(p.noFraction),
              Heading(p.toTryHeading, Gap::Large), Body(p.toTry)}};

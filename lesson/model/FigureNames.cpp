@@ -3,18 +3,17 @@
 namespace lesson {
 namespace {
 
-using CountWords = const words::Sentence<1> words::FigureWords::*;
+using words::FigureWords;
+using CountWords = const words::Sentence<1> FigureWords::*;
 
 // A count in the language's words for one, or for more (or none).
-std::string Count(std::size_t count, CountWords one, CountWords more, Language language) {
-    const words::FigureWords& w = words::FigureWordsIn(language);
+std::string Count(std::size_t count, CountWords one, CountWords more, const FigureWords& w) {
     return Format(w.*(count == 1 ? one : more), std::to_string(count));
 }
 
 }  // namespace
 
-std::string CornerName(Corner corner, Language language) {
-    const words::FigureWords& w = words::FigureWordsIn(language);
+std::string CornerName(Corner corner, const FigureWords& w) {
     switch (corner) {
         case Corner::TopRight:
             return w.topRight;
@@ -27,37 +26,35 @@ std::string CornerName(Corner corner, Language language) {
     }
 }
 
-std::string WallHeading(Wall wall, Language language) {
-    const words::FigureWords& w = words::FigureWordsIn(language);
+std::string WallHeading(Wall wall, const FigureWords& w) {
     return wall == Wall::Top      ? w.top
            : wall == Wall::Right  ? w.right
            : wall == Wall::Bottom ? w.bottom
                                   : w.left;
 }
 
-std::string WallName(Wall wall, Language language) {
-    return Format(words::FigureWordsIn(language).wall, WallHeading(wall, language));
+std::string WallName(Wall wall, const FigureWords& w) {
+    return Format(w.wall, WallHeading(wall, w));
 }
 
 std::string SizeName(long width, long height) {
     return std::to_string(width) + " × " + std::to_string(height);
 }
 
-std::string BounceCount(std::size_t bounces, Language language) {
-    return Count(bounces, &words::FigureWords::oneBounce, &words::FigureWords::bounces, language);
+std::string BounceCount(std::size_t bounces, const FigureWords& w) {
+    return Count(bounces, &FigureWords::oneBounce, &FigureWords::bounces, w);
 }
 
-std::string BounceFigure(std::size_t bounces, Language language) {
-    return Count(bounces, &words::FigureWords::oneBounceFigure, &words::FigureWords::bouncesFigure,
-                 language);
+std::string BounceFigure(std::size_t bounces, const FigureWords& w) {
+    return Count(bounces, &FigureWords::oneBounceFigure, &FigureWords::bouncesFigure, w);
 }
 
-std::string TableCount(std::size_t tables, Language language) {
-    return Count(tables, &words::FigureWords::oneTable, &words::FigureWords::tables, language);
+std::string TableCount(std::size_t tables, const FigureWords& w) {
+    return Count(tables, &FigureWords::oneTable, &FigureWords::tables, w);
 }
 
-std::string SquareCount(std::size_t squares, Language language) {
-    return Count(squares, &words::FigureWords::oneSquare, &words::FigureWords::squares, language);
+std::string SquareCount(std::size_t squares, const FigureWords& w) {
+    return Count(squares, &FigureWords::oneSquare, &FigureWords::squares, w);
 }
 
 }  // namespace lesson

@@ -2,10 +2,10 @@
 
 namespace lesson {
 
-std::string OutcomeSentence(const RuleOutcome& outcome, Language language) {
-    return Format(words::FigureWordsIn(language).outcome, CornerName(outcome.corner, language),
-                  BounceCount(static_cast<std::size_t>(outcome.bounces), language),
-                  SquareCount(static_cast<std::size_t>(outcome.squares), language));
+std::string OutcomeSentence(const RuleOutcome& outcome, const words::FigureWords& figures) {
+    return Format(figures.outcome, CornerName(outcome.corner, figures),
+                  BounceCount(static_cast<std::size_t>(outcome.bounces), figures),
+                  SquareCount(static_cast<std::size_t>(outcome.squares), figures));
 }
 
 }  // namespace lesson

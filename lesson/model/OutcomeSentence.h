@@ -10,6 +10,6 @@
 namespace lesson {
 
 // "左上の角に着きました。はね返り 3 回、通ったます目 6 こ。"
-std::string OutcomeSentence(const RuleOutcome& outcome, Language language);
+std::string OutcomeSentence(const RuleOutcome& outcome, const words::FigureWords& figures);
 
 }  // namespace lesson

@@ -294,7 +294,8 @@ TEST_F(LessonPack, TheNotesFiguresAreTheModels) {
         const std::string line = notes.substr(at, notes.find('\n', at) - at);
         if (c.model) {
             const TableOutcome t = lesson::Describe(lesson::ModelPath(c.width, c.height));
-            EXPECT_NE(line.find("→ " + lesson::CornerName(t.corner, Language::Japanese)),
+            EXPECT_NE(line.find("→ " + lesson::CornerName(
+                                           t.corner, words::FigureWordsIn(Language::Japanese))),
                       std::string::npos)
                 << line;
             EXPECT_NE(line.find("はね返り " + std::to_string(t.bounces.size()) + " 回"),
@@ -313,9 +314,10 @@ TEST_F(LessonPack, TheNotesFiguresAreTheModels) {
     std::erase(further, '\n');  // lines wrap anywhere in Japanese
     const TableOutcome halves = lesson::Describe(lesson::ModelPath(5, 3));
     EXPECT_NE(further.find("2.5 × 1.5"), std::string::npos);
-    EXPECT_NE(further.find(lesson::CornerName(halves.corner, Language::Japanese) + "の角に着き、" +
-                           std::to_string(halves.bounces.size()) + " 回はね返ります"),
-              std::string::npos)
+    EXPECT_NE(
+        further.find(lesson::CornerName(halves.corner, words::FigureWordsIn(Language::Japanese)) +
+                     "の角に着き、" + std::to_string(halves.bounces.size()) + " 回はね返ります"),
+        std::string::npos)
         << further;
 }
 

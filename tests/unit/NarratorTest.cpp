@@ -169,10 +169,10 @@ TEST(Narrator, EveryTableTellsTheAnswerKeysOutcome) {
         p.SizeTo(t.width, t.height);
         p.con.WhenIdle(kReturn);
         auto heard = HeardAtEachWait(p);
-        const std::string expected = lesson::CornerName(t.corner, lesson::Language::Japanese) +
-                                     "の角に着きました。はね返り " +
-                                     std::to_string(t.bounces.size()) + " 回、通ったます目 " +
-                                     std::to_string(t.squares) + " こ。";
+        const std::string expected =
+            lesson::CornerName(t.corner, words::FigureWordsIn(lesson::Language::Japanese)) +
+            "の角に着きました。はね返り " + std::to_string(t.bounces.size()) +
+            " 回、通ったます目 " + std::to_string(t.squares) + " こ。";
         ASSERT_FALSE(heard.empty());
         EXPECT_NE(heard.back().said.find(expected), std::string::npos)
             << t.width << " × " << t.height << ": " << heard.back().said;
