@@ -12,7 +12,10 @@ included; a folder is redirected to its slash by its own path, never by
 what the client wrote; a body sent with a request is read and dropped after
 the answer, so that closing does not reset the answer away. Each request,
 and each connection closed before its answer was done, is logged in one
-line, the client's words escaped and cut short. Every file carries an ETag
+line, the client's words escaped and cut short. At its limit of
+connections, which the file descriptors set, the connection that has waited
+longest for its request makes room for a new one; a file that cannot be
+opened for want of descriptors is a 503, never a 404. Every file carries an ETag
 and a Last-Modified, is answered 304 where the browser holds it as it is,
 is revalidated each time (no-cache, so that a new build is seen at once)
 and is never sniffed for another type.
@@ -20,11 +23,14 @@ and is never sniffed for another type.
 import argparse
 import asyncio
 import email.utils
+import errno
 import os
 import posixpath
+import resource
 import socket
 import struct
 import sys
+import time
 import urllib.parse
 
 TYPES = {
@@ -46,9 +52,42 @@ MAX_LOGGED = 200
 MAX_DRAINED, DRAIN_SECONDS = 1 << 20, 2
 CHUNK = 65536
 SEND_BUFFER = 262144
-# Connections beyond these are closed at once, so that a flood cannot use
-# up the server's file descriptors.
-MAX_CONNECTIONS = 768
+# At most this many connections at once, fewer where the file descriptors
+# allow fewer: each holds its socket and, while it is answered, one file; a
+# few are kept for the server itself, and as many as it accepts in one go
+# (its backlog) before any of them is seen. At the limit a new connection
+# takes the place of the one that has waited longest for its request, so
+# that idle connections, however many one client opens, never keep another out.
+MAX_CONNECTIONS, MAX_BACKLOG = 768, 128
+KEPT_DESCRIPTORS = 16
+# What the system runs short of: the client is asked to come back.
+SHORT_OF = (errno.EMFILE, errno.ENFILE, errno.ENOMEM, errno.ENOBUFS)
+
+
+def limits():
+    """How many connections the server keeps at once, and its backlog."""
+    soft, _ = resource.getrlimit(resource.RLIMIT_NOFILE)
+    if soft == resource.RLIM_INFINITY:
+        return MAX_CONNECTIONS, MAX_BACKLOG
+    backlog = max(8, min(MAX_BACKLOG, soft // 8))
+    return max(1, min(MAX_CONNECTIONS, (soft - KEPT_DESCRIPTORS - backlog) // 2)), backlog
+
+
+class Throttled:
+    """A line logged at most once a second, with how often it came since."""
+
+    def __init__(self):
+        self.last, self.unlogged = -1.0, 0
+
+    def __call__(self, text):
+        now = time.monotonic()
+        if self.last >= 0 and now - self.last < 1:
+            self.unlogged += 1
+            return
+        if self.unlogged:
+            text += f" ({self.unlogged} more like it not logged)"
+        log(text)
+        self.last, self.unlogged = now, 0
 
 
 def accepts_gzip(header):
@@ -78,10 +117,14 @@ class Answer:
         self.status, self.reason, self.headers, self.body = status, reason, list(headers), body
 
     @staticmethod
-    def error(status, reason):
+    def error(status, reason, headers=()):
         page = f"<!doctype html><title>{status} {reason}</title><p>{status} {reason}</p>\n".encode()
         return Answer(status, reason, [("Content-Type", "text/html; charset=utf-8"),
-                                       ("Content-Length", str(len(page)))], page)
+                                       ("Content-Length", str(len(page))), *headers], page)
+
+    @staticmethod
+    def busy():
+        return Answer.error(503, "Server busy", [("Retry-After", "1")])
 
 
 def file_answer(path, kind, headers, extra=()):
@@ -160,14 +203,16 @@ def answer_for(folder, request_line, headers):
     if accepts_gzip(headers.get("accept-encoding", "")) and os.path.isfile(zipped) and inside(zipped):
         try:
             return file_answer(zipped, kind, headers, [("Content-Encoding", "gzip")])
-        except OSError:
-            pass
+        except OSError as error:
+            if error.errno in SHORT_OF:
+                return Answer.busy()
     if not os.path.isfile(path):
         return Answer.error(404, "File not found")
     try:
         return file_answer(path, kind, headers)
-    except OSError:
-        return Answer.error(404, "File not found")
+    except OSError as error:
+        # A file that is there is never said to be missing for want of a descriptor.
+        return Answer.busy() if error.errno in SHORT_OF else Answer.error(404, "File not found")
 
 
 class TooLong(Exception):
@@ -237,24 +282,52 @@ async def drain(reader):
 
 
 class Server:
-    def __init__(self, folder, head_seconds, answer_seconds):
+    def __init__(self, folder, head_seconds, answer_seconds, limit):
         self.folder, self.head_seconds, self.answer_seconds = folder, head_seconds, answer_seconds
-        self.connections = 0
+        self.limit, self.connections = limit, 0
+        # The connections still waiting for their request, the longest-waiting first.
+        self.waiting = {}
+        self.making_room, self.short = Throttled(), Throttled()
+
+    def handle_loop_error(self, loop, context):
+        """The loop's own errors: running out of descriptors at accept is
+        logged once a second, not as a traceback a connection."""
+        error = context.get("exception")
+        if isinstance(error, OSError) and error.errno in SHORT_OF:
+            self.short(f"a connection waits: the server is short of {errno.errorcode[error.errno]}")
+        else:
+            loop.default_exception_handler(context)
+
+    def make_room(self):
+        """Whether there is room for one more connection, after closing the one
+        that has waited longest for its request if need be."""
+        if self.connections <= self.limit:
+            return True
+        if not self.waiting:
+            return False
+        task = next(iter(self.waiting))
+        self.waiting.pop(task).transport.abort()
+        task.cancel()
+        self.making_room(f"the connection that waited longest for its request was closed, "
+                         f"{self.limit} connections being open")
+        return True
 
     async def serve(self, reader, writer):
         peer = writer.get_extra_info("peername")
         client = f"{peer[0]}:{peer[1]}" if peer else "a client"
         self.connections += 1
         answer = None
+        task = asyncio.current_task()
         # A small send buffer: a client that takes nothing keeps its answer
         # here, under the deadline, not in the kernel's buffers for minutes.
         sock = writer.get_extra_info("socket")
         if sock is not None:
             sock.setsockopt(socket.SOL_SOCKET, socket.SO_SNDBUF, SEND_BUFFER)
         try:
-            if self.connections > MAX_CONNECTIONS:
-                log(f"{client}: closed, {MAX_CONNECTIONS} connections are open already")
+            if not self.make_room():
+                self.making_room(f"{client}: closed, {self.limit} connections are being answered")
                 return
+            self.waiting[task] = writer
             try:
                 request_line, headers = await asyncio.wait_for(read_head(reader), self.head_seconds)
                 answer = answer_for(self.folder, request_line, headers)
@@ -263,6 +336,10 @@ class Server:
                 return
             except TooLong:
                 request_line, answer = b"", Answer.error(400, "Request head too long")
+            except asyncio.CancelledError:
+                return  # made room for a newer connection
+            finally:
+                self.waiting.pop(task, None)
             log(f'{client} "{shown(request_line)}" {answer.status}')
             head_only = request_line.startswith(b"HEAD ")
             try:
@@ -310,8 +387,11 @@ def arguments():
 
 async def main():
     args = arguments()
-    server = Server(args.folder, args.head_seconds, args.answer_seconds)
-    listening = await asyncio.start_server(server.serve, args.host, args.port, limit=MAX_HEAD_BYTES, backlog=128)
+    connections, backlog = limits()
+    server = Server(args.folder, args.head_seconds, args.answer_seconds, connections)
+    asyncio.get_running_loop().set_exception_handler(server.handle_loop_error)
+    listening = await asyncio.start_server(server.serve, args.host, args.port, limit=MAX_HEAD_BYTES,
+                                           backlog=backlog)
     port = listening.sockets[0].getsockname()[1]
     print(f"Serving {args.folder} at http://{args.host}:{port}/ (Ctrl-C to stop)", flush=True)
     async with listening:

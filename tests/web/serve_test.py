@@ -5,12 +5,15 @@ says, nothing served from outside the folder, a 400 or 404 for any path and
 a 400 for any malformed request, a body read rather than reset, a log no
 client can write into, deadlines for the whole
 request head and the whole answer, a page answered at once however many
-clients sit idle or read slowly, a flood survived, and its command line.
+clients sit idle or read slowly, a flood survived, room made for others
+when one client holds more connections than the descriptors allow, a 503
+rather than a 404 when none is left, and its command line.
 
 usage: serve_test.py SERVE_PY SITE_FOLDER
 """
 import gzip
 import os
+import resource
 import shutil
 import socket
 import subprocess
@@ -67,10 +70,13 @@ def main(serve, real_site):
 
     log = os.path.join(scratch, "server.log")
 
-    def start(folder):
+    def start(folder, descriptors=None):
+        def limit():
+            if descriptors:
+                resource.setrlimit(resource.RLIMIT_NOFILE, (descriptors, resource.getrlimit(resource.RLIMIT_NOFILE)[1]))
         server = subprocess.Popen([sys.executable, serve, folder, "0", "--head-seconds", str(HEAD_SECONDS),
                                    "--answer-seconds", str(ANSWER_SECONDS)], stdout=subprocess.PIPE,
-                                  stderr=open(log, "a"), text=True)
+                                  stderr=open(log, "a"), text=True, preexec_fn=limit)
         servers.append(server)
         line = server.stdout.readline()
         return server, int(line.split("http://127.0.0.1:")[1].split("/")[0])
@@ -298,6 +304,62 @@ def main(serve, real_site):
               max(len(line) for line in logged.split(b"\n")) < 400)
         with open(log) as f:
             check("the server is up and wrote no traceback", server.poll() is None and "Traceback" not in f.read())
+
+        # With few file descriptors (ulimit -n 128) and one client holding
+        # three times as many idle connections as the server may keep, and
+        # opening more all the while: everyone else still gets the page, and
+        # the log says so in a few lines, without a traceback.
+        server, port = start(site, descriptors=128)
+        with open(log, "rb") as f:
+            logged_before = len(f.read())
+        hog = {"stop": False, "held": []}
+
+        def hold_connections():
+            while not hog["stop"]:
+                try:
+                    hog["held"].append(socket.create_connection(("127.0.0.1", port)))
+                except OSError:
+                    pass
+                time.sleep(0.01 if len(hog["held"]) > 150 else 0)
+        holder = threading.Thread(target=hold_connections)
+        holder.start()
+        time.sleep(1)
+        probes = [timed_get() for _ in range(10) if not time.sleep(0.2)]
+        hog["stop"] = True
+        holder.join()
+        check(f"with {len(hog['held'])} idle connections from one client, 10 of 10 probes get the page within 1 s "
+              f"({[f'{status} {seconds:.2f} s' for status, seconds in probes]})",
+              all(status == 200 and seconds < 1 for status, seconds in probes))
+        for c in hog["held"]:
+            c.close()
+        time.sleep(0.5)
+        with open(log, "rb") as f:
+            flood_log = f.read()[logged_before:]
+        check(f"the flood is logged in a few lines and no traceback ({len(flood_log)} bytes)",
+              len(flood_log) < 16384 and b"Traceback" not in flood_log)
+        check("after the flood the server is up", server.poll() is None and get("/")[0] == 200)
+        # A file that is there, opened when the process has no descriptor
+        # left: a 503 to come back, not a 404 that says it is missing.
+        web_folder = os.path.dirname(os.path.abspath(serve))
+        short = subprocess.run([sys.executable, "-c", f"""
+import os, resource, sys
+sys.path.insert(0, {web_folder!r})
+import serve
+resource.setrlimit(resource.RLIMIT_NOFILE, (64, resource.getrlimit(resource.RLIMIT_NOFILE)[1]))
+held = []
+try:
+    while True:
+        held.append(open(os.devnull))
+except OSError:
+    pass
+statuses = [serve.answer_for({site!r}, b"GET / HTTP/1.0", {{"accept-encoding": coding}}).status
+            for coding in ("gzip", "identity")]
+held.pop().close()
+statuses.append(serve.answer_for({site!r}, b"GET / HTTP/1.0", {{}}).status)
+print(*statuses)
+"""], capture_output=True, text=True, timeout=30)
+        check(f"with no descriptor left a file is a 503, and a 200 once one is free ({short.stdout.strip()}"
+              f"{short.stderr.strip()[-200:]})", short.stdout.split() == ["503", "503", "200"])
 
         # The command line: help, and one clear line for what cannot be served.
         for what, args, status, says in [
