@@ -13,8 +13,9 @@ what the client wrote; a body sent with a request is read and dropped after
 the answer, so that closing does not reset the answer away. Each request,
 and each connection closed before its answer was done, is logged in one
 line, the client's words escaped and cut short. At its limit of
-connections, which the file descriptors set, the connection that has waited
-longest for its request makes room for a new one; a file that cannot be
+connections, which the file descriptors set, a connection still waiting for
+its request makes room for a new one, taken from the address that holds the
+most; a file that cannot be
 opened for want of descriptors is a 503, never a 404. Every file carries an ETag
 and a Last-Modified, is answered 304 where the browser holds it as it is,
 is revalidated each time (no-cache, so that a new build is seen at once)
@@ -22,6 +23,7 @@ and is never sniffed for another type.
 """
 import argparse
 import asyncio
+import collections
 import email.utils
 import errno
 import os
@@ -56,8 +58,10 @@ SEND_BUFFER = 262144
 # allow fewer: each holds its socket and, while it is answered, one file; a
 # few are kept for the server itself, and as many as it accepts in one go
 # (its backlog) before any of them is seen. At the limit a new connection
-# takes the place of the one that has waited longest for its request, so
-# that idle connections, however many one client opens, never keep another out.
+# takes the place of one still waiting for its request: the longest-waiting
+# of the address that holds the most connections, so that idle connections,
+# however many one address opens, never keep another address out, and a
+# class behind one address is cut only by its own.
 MAX_CONNECTIONS, MAX_BACKLOG = 768, 128
 KEPT_DESCRIPTORS = 16
 # What the system runs short of: the client is asked to come back.
@@ -285,8 +289,9 @@ class Server:
     def __init__(self, folder, head_seconds, answer_seconds, limit):
         self.folder, self.head_seconds, self.answer_seconds = folder, head_seconds, answer_seconds
         self.limit, self.connections = limit, 0
-        # The connections still waiting for their request, the longest-waiting first.
-        self.waiting = {}
+        # The connections still waiting for their request, the longest-waiting
+        # first, with their addresses; how many each address holds open.
+        self.waiting, self.held = {}, collections.Counter()
         self.making_room, self.short = Throttled(), Throttled()
 
     def handle_loop_error(self, loop, context):
@@ -299,23 +304,26 @@ class Server:
             loop.default_exception_handler(context)
 
     def make_room(self):
-        """Whether there is room for one more connection, after closing the one
-        that has waited longest for its request if need be."""
+        """Whether there is room for one more connection, after closing, if
+        need be, the longest-waiting of the address that holds the most."""
         if self.connections <= self.limit:
             return True
         if not self.waiting:
             return False
-        task = next(iter(self.waiting))
-        self.waiting.pop(task).transport.abort()
+        heaviest = max((address for _, address in self.waiting.values()), key=self.held.__getitem__)
+        task = next(task for task, (_, address) in self.waiting.items() if address == heaviest)
+        self.waiting.pop(task)[0].transport.abort()
         task.cancel()
-        self.making_room(f"the connection that waited longest for its request was closed, "
-                         f"{self.limit} connections being open")
+        self.making_room(f"{heaviest}: a connection still waiting for its request was closed to make room, "
+                         f"the address holding {self.held[heaviest]} of {self.limit}")
         return True
 
     async def serve(self, reader, writer):
         peer = writer.get_extra_info("peername")
         client = f"{peer[0]}:{peer[1]}" if peer else "a client"
+        address = peer[0] if peer else None
         self.connections += 1
+        self.held[address] += 1
         answer = None
         task = asyncio.current_task()
         # A small send buffer: a client that takes nothing keeps its answer
@@ -325,9 +333,9 @@ class Server:
             sock.setsockopt(socket.SOL_SOCKET, socket.SO_SNDBUF, SEND_BUFFER)
         try:
             if not self.make_room():
-                self.making_room(f"{client}: closed, {self.limit} connections are being answered")
+                self.making_room(f"{client}: closed, {self.limit} connections are open and none is idle")
                 return
-            self.waiting[task] = writer
+            self.waiting[task] = (writer, address)
             try:
                 request_line, headers = await asyncio.wait_for(read_head(reader), self.head_seconds)
                 answer = answer_for(self.folder, request_line, headers)
@@ -358,6 +366,9 @@ class Server:
             log(f"{client}: closed, {type(error).__name__}: {error}")
         finally:
             self.connections -= 1
+            self.held[address] -= 1
+            if not self.held[address]:
+                del self.held[address]
             if answer and not isinstance(answer.body, bytes):
                 answer.body.close()
             writer.close()

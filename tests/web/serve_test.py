@@ -84,8 +84,10 @@ def main(serve, real_site):
     try:
         server, port = start(site)
 
-        def raw(request, timeout=5):
-            with socket.create_connection(("127.0.0.1", port), timeout=timeout) as s:
+        # The server's clients: 127.0.0.1, and where another address is
+        # wanted, 127.0.0.2 (all of 127/8 is this machine's).
+        def raw(request, timeout=5, source="127.0.0.1"):
+            with socket.create_connection(("127.0.0.1", port), timeout=timeout, source_address=(source, 0)) as s:
                 s.sendall(request)
                 answer = b""
                 while True:
@@ -94,8 +96,9 @@ def main(serve, real_site):
                         return answer
                     answer += chunk
 
-        def get(path, encoding="gzip"):
-            answer = raw(f"GET {path} HTTP/1.0\r\nAccept-Encoding: {encoding}\r\n\r\n".encode("latin-1"))
+        def get(path, encoding="gzip", source="127.0.0.1"):
+            answer = raw(f"GET {path} HTTP/1.0\r\nAccept-Encoding: {encoding}\r\n\r\n".encode("latin-1"),
+                         source=source)
             head, _, body = answer.partition(b"\r\n\r\n")
             lines = head.decode("latin-1").split("\r\n")
             status = int(lines[0].split()[1]) if lines[0].startswith("HTTP/") else 0
@@ -241,9 +244,9 @@ def main(serve, real_site):
         else:
             check("every raw byte 0x80-0xff in the path gets a 400 or 404", True)
 
-        def timed_get():
+        def timed_get(source="127.0.0.1"):
             started = time.monotonic()
-            status = get("/")[0]
+            status = get("/", source=source)[0]
             return status, time.monotonic() - started
 
         # Clients that sit idle, or ask for the large pack and read none of
@@ -305,10 +308,27 @@ def main(serve, real_site):
         with open(log) as f:
             check("the server is up and wrote no traceback", server.poll() is None and "Traceback" not in f.read())
 
-        # With few file descriptors (ulimit -n 128) and one client holding
-        # three times as many idle connections as the server may keep, and
-        # opening more all the while: everyone else still gets the page, and
-        # the log says so in a few lines, without a traceback.
+        # A class behind one school address: 40 devices, six connections
+        # each, at once, all answered.
+        class_sockets = [socket.create_connection(("127.0.0.1", port), timeout=10) for _ in range(240)]
+        for c in class_sockets:
+            c.sendall(b"GET / HTTP/1.0\r\nAccept-Encoding: gzip\r\n\r\n")
+        served = 0
+        for c in class_sockets:
+            answer = b""
+            try:
+                while chunk := c.recv(65536):
+                    answer += chunk
+            except OSError:
+                pass
+            served += answer.startswith(b"HTTP/1.0 200")
+            c.close()
+        check(f"240 connections at once from one address are all answered ({served})", served == 240)
+
+        # With few file descriptors (ulimit -n 128) and one address holding
+        # many times as many idle connections as the server may keep, and
+        # opening more all the while: another address still gets the page,
+        # and the log says so in a few lines, without a traceback.
         server, port = start(site, descriptors=128)
         with open(log, "rb") as f:
             logged_before = len(f.read())
@@ -316,18 +336,20 @@ def main(serve, real_site):
 
         def hold_connections():
             while not hog["stop"]:
-                try:
-                    hog["held"].append(socket.create_connection(("127.0.0.1", port)))
-                except OSError:
-                    pass
-                time.sleep(0.01 if len(hog["held"]) > 150 else 0)
+                if len(hog["held"]) < 800:
+                    try:
+                        hog["held"].append(socket.create_connection(("127.0.0.1", port)))
+                    except OSError:
+                        pass
+                time.sleep(0.002 if len(hog["held"]) > 150 else 0)
         holder = threading.Thread(target=hold_connections)
         holder.start()
         time.sleep(1)
-        probes = [timed_get() for _ in range(10) if not time.sleep(0.2)]
+        probes = [timed_get(source="127.0.0.2") for _ in range(10) if not time.sleep(0.2)]
         hog["stop"] = True
         holder.join()
-        check(f"with {len(hog['held'])} idle connections from one client, 10 of 10 probes get the page within 1 s "
+        check(f"with {len(hog['held'])} idle connections from one address, 10 of 10 probes from another "
+              f"get the page within 1 s "
               f"({[f'{status} {seconds:.2f} s' for status, seconds in probes]})",
               all(status == 200 and seconds < 1 for status, seconds in probes))
         for c in hog["held"]:
