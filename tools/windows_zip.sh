@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Puts the Windows program in build-windows/: tamatsuki.exe, stripped, and
+# Puts the Windows program in build-windows/: tamatsuki.exe, stripped (and
+# signed where a certificate is given: windows_sign.sh), and
 # tamatsuki-windows.zip with it, the README's Windows section as a text file
-# (CRLF, as Notepad shows it) and the licence.
+# (CRLF, as Notepad shows it) and the licence, each file dated
+# SOURCE_DATE_EPOCH with a fixed mode, in a fixed order.
 # usage: windows_zip.sh WINDOWS_BUILD_FOLDER
 set -euo pipefail
 folder="$1"
 top="$(cd "$(dirname "$0")/.." && pwd)"
+source "$top/tools/source_date.sh"
 x86_64-w64-mingw32-strip -o "$folder/tamatsuki.exe" "$folder/app/tamatsuki.exe"
+"$top/tools/windows_sign.sh" "$folder/tamatsuki.exe" "玉突きシミュレーション"
 stage="$folder/zip"
 rm -rf "$stage" "$folder/tamatsuki-windows.zip"
 mkdir -p "$stage"
@@ -17,6 +21,8 @@ cp "$folder/tamatsuki.exe" "$stage/"
   sed -n '/<!-- windows -->/,/<!-- \/windows -->/p' "$top/README.md" | sed '1d;$d' | tr -d '`'
 } | sed 's/$/\r/' >"$stage/README-Windows.txt"
 sed 's/$/\r/' /usr/share/common-licenses/GPL-2 >"$stage/COPYING.txt"
-(cd "$stage" && zip -q -X "../tamatsuki-windows.zip" tamatsuki.exe README-Windows.txt COPYING.txt)
+chmod 644 "$stage"/*
+touch -d "@$SOURCE_DATE_EPOCH" "$stage"/*
+(cd "$stage" && TZ=UTC zip -q -X -D "../tamatsuki-windows.zip" tamatsuki.exe README-Windows.txt COPYING.txt)
 rm -rf "$stage"
 echo "The Windows program is $folder/tamatsuki.exe ($(wc -c <"$folder/tamatsuki.exe") bytes), zipped in $folder/tamatsuki-windows.zip ($(wc -c <"$folder/tamatsuki-windows.zip") bytes)."

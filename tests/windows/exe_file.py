@@ -3,7 +3,7 @@
 details, Task Manager and inventory tools show), in Japanese and English from
 the project's version; its imports, Windows' own DLLs only and none of the
 thread-hijacking and clock-setting calls antivirus heuristics hold against
-an unsigned program; its manifest's request for the user's own rights and
+an unsigned program; its manifest's version and request for the user's own rights and
 its terminal-server awareness; and its icon, drawn at each of Windows' sizes.
 
 usage: exe_file.py TAMATSUKI_EXE VERSION
@@ -60,11 +60,16 @@ def main(exe, version):
     check(f"it imports a few hundred functions, read from the table ({len(names)})", len(names) > 50)
     bad = sorted(names & FORBIDDEN)
     check(f"it imports none of {sorted(FORBIDDEN)} (found {bad})", not bad)
+    registry = sorted(n for n in names if n.startswith(("RegCreate", "RegSet", "RegOpen", "SHSet")))
+    check(f"it imports no registry function: it stores no settings (found {registry})", not registry)
 
     characteristics = re.search(r"^DllCharacteristics\s+([0-9a-fA-F]+)", dump, re.M)
     check(f"it is terminal-server aware ({characteristics and characteristics.group(1)})",
           bool(characteristics) and int(characteristics.group(1), 16) & 0x8000 != 0)
     check("its manifest asks for the user's own rights (asInvoker), never more", "asInvoker" in rc)
+    identity = re.search(r'assemblyIdentity[^>]*version="+([0-9.]+)', rc)
+    check(f"its manifest has the program's version ({identity and identity.group(1)})",
+          bool(identity) and identity.group(1) == version + ".0")
 
     ico = os.path.join(os.path.dirname(exe), "app", "tamatsuki.ico")
     data = open(ico, "rb").read()

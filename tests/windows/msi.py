@@ -6,7 +6,9 @@ program started from its path, ended by Alt+F4 with status 0, and ended at
 once with status 0 by the messages of Windows' shutdown and of an
 installer's Restart Manager; a rebuild of the same version and a newer
 version each replacing what is installed, one entry; a folder IT chose kept
-across an upgrade; a silent uninstall that leaves nothing behind; and a
+across an upgrade, another one refused for the version installed and taken
+by the next upgrade, which moves the program; no repair offered and the
+publisher as the contact; a silent uninstall that leaves nothing behind; and a
 downgrade refused with status 1603.
 Run on an X display with no window manager (xvfb-run).
 
@@ -168,8 +170,22 @@ def main(msi, prefix, build, end_session):
         status = wine("msiexec", "/i", upgrade, "/qn", "/norestart")
         check(f"the upgrade keeps that folder ({status})",
               status == 0 and os.path.isfile(os.path.join(chosen, "tamatsuki.exe")) and not os.path.exists(folder))
-        status = wine("msiexec", "/x", upgrade, "/qn", "/norestart")
-        check(f"and the uninstall empties it ({status})", status == 0 and not os.path.exists(chosen))
+        # Another folder given to the version installed is refused; given
+        # to an upgrade, it moves the program there.
+        moved = os.path.join(drive, "Schule", "Neu")
+        status = wine("msiexec", "/i", upgrade, "/qn", "/norestart", r"INSTALLDIR=C:\Schule\Neu")
+        check(f"another folder for the version installed is refused with 1603 ({status})",
+              status in (1603, 1603 & 0xFF) and os.path.isfile(os.path.join(chosen, "tamatsuki.exe"))
+              and not os.path.exists(moved))
+        newer = rebuilt("9.9.10")
+        status = wine("msiexec", "/i", newer, "/qn", "/norestart", r"INSTALLDIR=C:\Schule\Neu")
+        entries = uninstall_entries()
+        check(f"a folder given to an upgrade moves the program there ({status}, {entries})",
+              status == 0 and os.path.isfile(os.path.join(moved, "tamatsuki.exe")) and not os.path.exists(chosen)
+              and len(entries) == 1 and entries[0].get("NoRepair") == "dword:00000001"
+              and entries[0].get("Contact") == "玉突きプロジェクト")
+        status = wine("msiexec", "/x", newer, "/qn", "/norestart")
+        check(f"and the uninstall empties it ({status})", status == 0 and not os.path.exists(moved))
     finally:
         subprocess.run(["wineserver", "-k"], env=env, check=False)
         shutil.rmtree(scratch, ignore_errors=True)
