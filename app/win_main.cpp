@@ -13,6 +13,7 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 #undef DrawText
+#include <shobjidl.h>
 
 #include "console/backends/Win32Console.h"
 #include "simulation/Simulation.h"
@@ -20,6 +21,9 @@
 namespace {
 
 constexpr char kCaption[] = "玉突きシミュレーション";
+// The Start-menu shortcut carries the same ID (tools/windows_msi.sh), so that
+// the window is grouped and pinned with it on the taskbar.
+constexpr wchar_t kAppUserModelId[] = L"Tamatsuki.Simulation";
 
 std::wstring Wide(const std::string& utf8) {
     const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, nullptr, 0);
@@ -42,6 +46,7 @@ bool Log(const std::string& sentence) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
+    SetCurrentProcessExplicitAppUserModelID(kAppUserModelId);
     auto opened = console::Win32Console::Open(kCaption, showCommand);
     if (!opened.console) {
         if (!Log(opened.error))

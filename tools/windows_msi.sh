@@ -53,6 +53,10 @@ for sequence in InstallExecuteSequence InstallUISequence; do
   msibuild "$stage/tamatsuki.msi" -q "INSERT INTO \`$sequence\` (\`Action\`, \`Condition\`, \`Sequence\`) VALUES ('UseRememberedFolder', 'REMEMBEREDFOLDER AND NOT INSTALLDIR', 990)"
   msibuild "$stage/tamatsuki.msi" -q "INSERT INTO \`$sequence\` (\`Action\`, \`Condition\`, \`Sequence\`) VALUES ('RefuseAnotherFolder', 'Installed AND REMEMBEREDFOLDER AND INSTALLDIR <> REMEMBEREDFOLDER AND NOT REMOVE', 991)"
 done
+# The shortcut's AppUserModelID, the one the program takes (app/win_main.cpp).
+printf 'MsiShortcutProperty\tShortcut_\tPropertyKey\tPropVariantValue\r\ns72\ts72\ts255\ts255\r\nMsiShortcutProperty\tMsiShortcutProperty\r\nAppUserModelID\tStartMenuShortcut\t{9F4C2855-9F79-4B39-A8D0-E1D42DE1D5F3} 5\tTamatsuki.Simulation\r\n' \
+  >"$stage/MsiShortcutProperty.idt"
+(cd "$stage" && msibuild tamatsuki.msi -i MsiShortcutProperty.idt && rm MsiShortcutProperty.idt)
 # The summary in the database's language and code page, by the one publisher.
 to932() { printf '%s' "$1" | iconv -f UTF-8 -t CP932; }
 msibuild "$stage/tamatsuki.msi" -s "$(to932 "$name")" "$(to932 "$publisher")" "x64;1041" "{$package_code}"

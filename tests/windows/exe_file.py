@@ -15,8 +15,8 @@ import subprocess
 import sys
 
 FORBIDDEN = {"SetSystemTime", "SuspendThread", "GetThreadContext", "SetThreadContext"}
-WINDOWS_DLLS = {"advapi32.dll", "gdi32.dll", "imm32.dll", "kernel32.dll", "msvcrt.dll", "user32.dll",
-                "winmm.dll"}
+WINDOWS_DLLS = {"advapi32.dll", "gdi32.dll", "imm32.dll", "kernel32.dll", "msvcrt.dll", "shell32.dll",
+                "user32.dll", "winmm.dll"}
 failed = 0
 
 

@@ -5,7 +5,8 @@ later: the coarsest clock the formats hold is the zip's two seconds); a
 certificate given signs the exe before it is packed and the MSI after,
 and osslsigncode verifies both against it; the MSI has one product code
 for one version, which the README gives; its summary speaks the database's
-language and code page and names the one publisher.
+language and code page and names the one publisher; the shortcut has a
+description and the program's AppUserModelID.
 
 usage: packages.py WINDOWS_BUILD_FOLDER VERSION
 """
@@ -115,6 +116,17 @@ def main(build, version):
         check(f"one product code for one version ({product_code(msi)}, {codes})",
               product_code(msi) == product_code(os.path.join(scratch, "unsigned-2", "tamatsuki.msi"))
               and len({product_code(msi), *codes.values()}) == 3)
+        def table(name):
+            return subprocess.run(["msiinfo", "export", msi, name], capture_output=True, text=True,
+                                  check=True).stdout.splitlines()[3:]
+        shortcut = [row.split("\t") for row in table("Shortcut")]
+        check(f"the Start-menu shortcut has a description ({shortcut and shortcut[0][6]})",
+              len(shortcut) == 1 and shortcut[0][6].strip() != "")
+        ids = [row.split("\t")[-1] for row in table("MsiShortcutProperty")
+               if "{9F4C2855-9F79-4B39-A8D0-E1D42DE1D5F3} 5" in row]
+        program = open(os.path.join(scratch, "unsigned-1", "tamatsuki.exe"), "rb").read()
+        check(f"the shortcut's AppUserModelID is the one the program takes ({ids})",
+              len(ids) == 1 and ids[0].encode("utf-16-le") + b"\0\0" in program)
         readme = open(os.path.join(TOOLS, "..", "README.md"), encoding="utf-8").read()
         check(f"the README gives IT this version's product code ({product_code(msi)})", product_code(msi) in readme)
         fields = summary(msi)
