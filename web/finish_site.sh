@@ -53,6 +53,8 @@ done
 
 # Minified after the one-file page is made from the page's readable form.
 node "$here/minify.mjs" "$site/index.html" "$site/tamatsuki.html" "$site/tamatsuki.js" "$site/lesson/index.html"
+# Each page's policy, made from its final text.
+python3 "$here/content_policy.py" "$site/index.html" "$site/tamatsuki.html" "$site/lesson/index.html"
 
 # Every file of the site goes into the cache's name; the offline copy keeps
 # the program's own files from the start, the teacher's section once opened.

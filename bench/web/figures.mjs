@@ -164,9 +164,10 @@ report(`web weight: the page ${kilobytes(pageBytes)} KB gzip (${pageBytes} B; ai
 
 for (const name of engineNames) {
   const engine = await ENGINES[name]();
-  const server = await serve(site);
-  const probed = await serve(site, { inject: `<script>${START_PROBE}</script>` });
-  const timed = await serve(site, { inject: `<script>${PRESENT_PROBE}</script>` });
+  const allowEval = engine.scriptsRunAsEval;
+  const server = await serve(site, { allowEval });
+  const probed = await serve(site, { inject: `<script>${START_PROBE}</script>`, allowEval });
+  const timed = await serve(site, { inject: `<script>${PRESENT_PROBE}</script>`, allowEval });
   const bench = await serve(minimal);
   try {
     const figures = {};

@@ -116,7 +116,7 @@ const RETURN_BUTTON = 'button[data-key="Enter"]', NINE_BUTTON = 'button[data-tex
 // on-screen keys, and offline after the first visit.
 async function desktop(engine) {
   const name = engine.name;
-  const server = await serve(site);
+  const server = await serve(site, { allowEval: engine.scriptsRunAsEval });
   const page = await engine.open({ width: 1280, height: 900 });
   try {
     const s = screenOf(page);
@@ -302,6 +302,19 @@ async function desktop(engine) {
     check(`${name}: the service worker controls the page`, controlled);
     check(`${name}: no error in the page`, (await pageErrors(page)).length === 0);
     for (const error of await pageErrors(page)) console.log(`# ${name} page error: ${error}`);
+    // The page's policy holds: a script put into the page is refused, and said so.
+    const refused = await page.evaluate(async () => {
+      const before = window.watched.errors.length;
+      const script = document.createElement('script');
+      script.textContent = 'window.planted = true;';
+      document.head.append(script);
+      await new Promise((resolve) => setTimeout(resolve, 100));
+      const said = window.watched.errors.slice(before);
+      window.watched.errors.length = before;
+      return { ran: window.planted === true, said };
+    });
+    check(`${name}: the page's policy refuses a script put into it (${refused.said.join('; ')})`,
+          !refused.ran && refused.said.some((e) => e.startsWith('refused by the policy: script-src')));
     await pause(500);  // the cache is filled before the worker takes control; a moment more for safety
     const cached = () => page.evaluate(async () => {
       const name = (await caches.keys()).find((n) => n.startsWith('tamatsuki-'));
@@ -351,7 +364,7 @@ async function desktop(engine) {
 // can emulate one, and by the show-keys button where it cannot.
 async function tablet(engine) {
   const name = `${engine.name} 768 x 1024`;
-  const server = await serve(site);
+  const server = await serve(site, { allowEval: engine.scriptsRunAsEval });
   const page = await engine.open({ width: 768, height: 1024, touch: true });
   try {
     const s = screenOf(page);
@@ -387,7 +400,7 @@ async function fromFile(engine) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tamatsuki-file-'));
   fs.cpSync(site, folder, { recursive: true });
   for (const file of ['index.html', 'tamatsuki.html'])
-    fs.writeFileSync(path.join(folder, file), watched(fs.readFileSync(path.join(site, file), 'utf8')));
+    fs.writeFileSync(path.join(folder, file), watched(fs.readFileSync(path.join(site, file), 'utf8'), '', { allowEval: engine.scriptsRunAsEval }));
   try {
     const index = await engine.open({ width: 1280, height: 900 });
     try {
@@ -493,7 +506,7 @@ async function update(engine) {
 async function chromiumOnly(engine) {
   // The first visit over a school's network: 10 Mbit/s with 40 ms of latency.
   {
-    const server = await serve(site);
+    const server = await serve(site, { allowEval: engine.scriptsRunAsEval });
     const page = await engine.open({ width: 1280, height: 900 });
     const cdp = await page.context.newCDPSession(page.page);
     await cdp.send('Network.enable');
@@ -509,7 +522,7 @@ async function chromiumOnly(engine) {
   }
 
   // Touch screens in both orientations, from the smallest phone up.
-  const server = await serve(site);
+  const server = await serve(site, { allowEval: engine.scriptsRunAsEval });
   const viewports = [[320, 480], [480, 320], [390, 844], [844, 390], [768, 1024], [1024, 768], [1366, 768]];
   for (const [width, height] of viewports) {
     const name = `Chromium ${width} x ${height}`;
@@ -623,7 +636,7 @@ async function chromiumOnly(engine) {
 // 400 % zoom of a 1280 x 900 window, and a 320 px phone with its keys shown:
 // every link and control is shown whole inside the viewport, none over the canvas.
 async function narrow(engine) {
-  const server = await serve(site);
+  const server = await serve(site, { allowEval: engine.scriptsRunAsEval });
   try {
     for (const [width, height, touch] of [[320, 225, false], [320, 568, true]]) {
       if (touch && engine.name === 'WebKit') continue;  // no touch emulation there
@@ -672,7 +685,7 @@ async function axeViolations(page) {
 // end, at a desktop size and, where the engine emulates one, a touch screen.
 async function accessibility(engine) {
   const name = engine.name;
-  const server = await serve(site);
+  const server = await serve(site, { allowEval: engine.scriptsRunAsEval });
   try {
     for (const [width, height, touch] of [[1280, 900, false], [390, 844, true]]) {
       if (touch && engine.name === 'WebKit') continue;
@@ -748,7 +761,7 @@ function answerKey(width, height) {
 // the live region's and the canvas's description's every change.
 async function narration(engine) {
   const name = engine.name;
-  const server = await serve(site);
+  const server = await serve(site, { allowEval: engine.scriptsRunAsEval });
   const page = await engine.open({ width: 1280, height: 900 });
   try {
     const s = screenOf(page);

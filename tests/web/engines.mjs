@@ -118,6 +118,7 @@ async function webkitEngine() {
   }
   return {
     name: 'WebKit',
+    scriptsRunAsEval: true,
     async open({ width, height }) {
       // An automated MiniBrowser keeps its data for the session alone.
       const capabilities = new Capabilities({

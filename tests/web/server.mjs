@@ -18,6 +18,8 @@ export const WATCHER = `<script>(() => {
   addEventListener('error', (e) => note((e.message || 'failed to load ' + (e.target && (e.target.src || e.target.href))) +
                                         ' on ' + location.href), true);
   addEventListener('unhandledrejection', (e) => note(e.reason));
+  addEventListener('securitypolicyviolation', (e) => note('refused by the policy: ' + e.effectiveDirective + ': ' +
+                                                       (e.blockedURI || 'inline') + ' on ' + location.href));
   const error = console.error;
   console.error = (...args) => { note(args.join(' ')); error.apply(console, args); };
   if (window.OscillatorNode) {
@@ -26,12 +28,16 @@ export const WATCHER = `<script>(() => {
   }
 })();</script>`;
 
-export function watched(html, extra = '') {
-  return html.replace('<head>', '<head>' + WATCHER + extra);
+// allowEval: WebKit's WebDriver runs a test's scripts as eval, which the
+// page's policy refuses; for it alone the policy also allows eval, and the
+// rest of it holds as built.
+export function watched(html, extra = '', { allowEval = false } = {}) {
+  const page = allowEval ? html.replace("script-src 'self'", "script-src 'self' 'unsafe-eval'") : html;
+  return page.replace('<head>', '<head>' + WATCHER + extra);
 }
 
 // inject: more markup for the head of every HTML page, after the watcher.
-export async function serve(site, { inject = '' } = {}) {
+export async function serve(site, { inject = '', allowEval = false } = {}) {
   const sockets = new Set();
   let bytesSent = 0;
   const server = http.createServer((request, response) => {
@@ -48,7 +54,7 @@ export async function serve(site, { inject = '' } = {}) {
         response.writeHead(404).end();
         return;
       }
-      const body = html ? Buffer.from(watched(data.toString('utf8'), inject)) : data;
+      const body = html ? Buffer.from(watched(data.toString('utf8'), inject, { allowEval })) : data;
       bytesSent += body.length;
       response.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] ?? 'application/octet-stream',
                                 ...(gzip ? { 'Content-Encoding': 'gzip', Vary: 'Accept-Encoding' } : {}) })
