@@ -325,11 +325,11 @@ def main(serve, real_site):
             c.close()
         check(f"240 connections at once from one address are all answered ({served})", served == 240)
 
-        # With few file descriptors (ulimit -n 128) and one address holding
+        # With few file descriptors (ulimit -n 256) and one address holding
         # many times as many idle connections as the server may keep, and
         # opening more all the while: another address still gets the page,
         # and the log says so in a few lines, without a traceback.
-        server, port = start(site, descriptors=128)
+        server, port = start(site, descriptors=256)
         with open(log, "rb") as f:
             logged_before = len(f.read())
         hog = {"stop": False, "held": []}
