@@ -31,7 +31,7 @@ struct PackWords {
 
     // The pupils' pages.
     Text worksheet;
-    Text name;
+    Text name;  // the name line's labels, each '_' a room to write in
     Text worksheetHint;
     Text termsHeading;
     Text termsIntro;

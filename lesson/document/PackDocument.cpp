@@ -34,7 +34,7 @@ Document LessonPack(Pack pack, const std::vector<TableOutcome>& chosen,
     const words::TeacherProse& prose = words::TeacherProseIn(language);
     const std::vector<TableOutcome> paired = WithSameShapePair(chosen);
     const TableOutcome example = WorkedExample(paired);
-    const std::vector<TableOutcome> tables = Exercises(paired, example);
+    const std::vector<TableOutcome>& tables = paired;
     const QuestionTables questions = ChooseQuestionTables(tables);
     const std::vector<pages::PlacedTable> places = pages::LayOutWorksheets(tables, language);
     int worksheetPages = 0;

@@ -14,24 +14,32 @@ std::vector<TableOutcome> DefaultWorksheetTables() {
     return tables;
 }
 
-TableOutcome WorkedExample(const std::vector<TableOutcome>& tables) {
-    // Small tables the program can show, with a few bounces to count.
-    constexpr std::pair<int, int> kCandidates[] = {{2, 3}, {3, 2}, {3, 4}, {4, 3}, {2, 5},
-                                                   {5, 2}, {3, 5}, {5, 3}, {4, 5}, {5, 4}};
-    for (auto [width, height] : kCandidates)
-        if (std::none_of(tables.begin(), tables.end(), [&](const TableOutcome& t) {
-                return t.width == width && t.height == height;
-            }))
-            return Describe(ModelPath(width, height));
-    return Describe(ModelPath(kCandidates[0].first, kCandidates[0].second));
+namespace {
+
+bool Has(const std::vector<TableOutcome>& tables, long width, long height) {
+    return std::any_of(tables.begin(), tables.end(), [&](const TableOutcome& t) {
+        return t.width == width && t.height == height;
+    });
 }
 
-std::vector<TableOutcome> Exercises(const std::vector<TableOutcome>& tables,
-                                    const TableOutcome& example) {
-    std::vector<TableOutcome> exercises;
-    for (const TableOutcome& t : tables)
-        if (t.width != example.width || t.height != example.height) exercises.push_back(t);
-    return exercises;
+}  // namespace
+
+TableOutcome WorkedExample(const std::vector<TableOutcome>& tables) {
+    // Small tables the program can show, with a few bounces to count; then
+    // any other such table, the smallest first.
+    std::vector<std::pair<int, int>> candidates = {{2, 3}, {3, 2}, {3, 4}, {4, 3}, {2, 5},
+                                                   {5, 2}, {3, 5}, {5, 3}, {4, 5}, {5, 4}};
+    for (int area = 1; area <= kLargestSimulated * kLargestSimulated; ++area)
+        for (int width = 1; width <= kLargestSimulated; ++width)
+            if (area % width == 0 && area / width <= kLargestSimulated && area / width != width)
+                candidates.push_back({width, area / width});
+    for (auto [width, height] : candidates)
+        if (!Has(tables, width, height)) {
+            TableOutcome example = Describe(ModelPath(width, height));
+            if (example.bounces.size() >= 2) return example;
+        }
+    // Every such table is the pack's own: the example is one of them, and stays an exercise too.
+    return Describe(ModelPath(candidates[0].first, candidates[0].second));
 }
 
 QuestionTables ChooseQuestionTables(const std::vector<TableOutcome>& tables) {
@@ -62,13 +70,18 @@ QuestionTables ChooseQuestionTables(const std::vector<TableOutcome>& tables) {
 std::vector<TableOutcome> WithSameShapePair(const std::vector<TableOutcome>& tables) {
     if (ChooseQuestionTables(tables).sameShape) return tables;
     std::vector<TableOutcome> completed = tables;
-    // A double the program can show if there is one, one the rule answers if not.
+    // A partner the program can show if there is one, one the rule answers if
+    // not: the table's shape at its smallest, or a multiple of it.
     for (int largest : {kLargestSimulated, kLargestTable})
-        for (const TableOutcome& t : tables)
-            if (2 * t.width <= largest && 2 * t.height <= largest && t.width != t.height) {
-                completed.push_back(Describe(ModelPath(2 * t.width, 2 * t.height)));
-                return completed;
-            }
+        for (const TableOutcome& t : tables) {
+            if (t.width == t.height) continue;
+            const long across = t.width / t.gcd, up = t.height / t.gcd;
+            for (long k = 1; k * across <= largest && k * up <= largest; ++k)
+                if (k * across != t.width) {
+                    completed.push_back(Describe(ModelPath(k * across, k * up)));
+                    return completed;
+                }
+        }
     return completed;
 }
 

@@ -13,11 +13,9 @@ namespace lesson {
 std::vector<TableOutcome> DefaultWorksheetTables();
 
 // The table the class watches together first: small enough for the program,
-// with bounces to count, and none of the pack's own where one can be found.
+// with bounces to count, and none of the pack's own where one can be found
+// (every table the teacher asks for is an exercise all the same).
 TableOutcome WorkedExample(const std::vector<TableOutcome>& tables);
-// The pack's tables less the worked example, whose answers page 1 gives.
-std::vector<TableOutcome> Exercises(const std::vector<TableOutcome>& tables,
-                                    const TableOutcome& example);
 
 // From the pack's own tables: two of one shape, not square (none where the
 // pack has no pair and no double fits), and tables larger than any the pack draws.
@@ -27,8 +25,9 @@ struct QuestionTables {
     std::vector<std::pair<long, long>> tooLarge;
 };
 QuestionTables ChooseQuestionTables(const std::vector<TableOutcome>& tables);
-// With a table added where the pack has no two of one shape: the double of
-// the first table that is not square, within the program's 9 if it can be.
+// With a table added where the pack has no two of one shape: one of the
+// shape of the first table that is not square (its smallest, or a multiple),
+// within the program's 9 if it can be.
 std::vector<TableOutcome> WithSameShapePair(const std::vector<TableOutcome>& tables);
 
 }  // namespace lesson

@@ -50,14 +50,32 @@ std::string Phrased(const std::string& text) {
 
 }  // namespace
 
-double DrawText(cairo_t* cr, const std::string& text, double x, double y, double size, Align align,
-                double width, bool bold, const char* tag) {
+namespace {
+
+PangoLayout* LayoutIn(cairo_t* cr, double size, bool bold) {
     PangoLayout* layout = pango_cairo_create_layout(cr);
     PangoFontDescription* font = pango_font_description_from_string(kFontFamily);
     pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
     if (bold) pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
     pango_layout_set_font_description(layout, font);
     pango_font_description_free(font);
+    return layout;
+}
+
+}  // namespace
+
+double TextWidth(cairo_t* cr, const std::string& text, double size) {
+    PangoLayout* layout = LayoutIn(cr, size, false);
+    pango_layout_set_text(layout, text.c_str(), -1);
+    int w = 0, h = 0;
+    pango_layout_get_size(layout, &w, &h);
+    g_object_unref(layout);
+    return static_cast<double>(w) / PANGO_SCALE;
+}
+
+double DrawText(cairo_t* cr, const std::string& text, double x, double y, double size, Align align,
+                double width, bool bold, const char* tag) {
+    PangoLayout* layout = LayoutIn(cr, size, bold);
     if (width > 0) {
         pango_layout_set_width(layout, static_cast<int>(width * PANGO_SCALE));
         pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);

@@ -35,6 +35,8 @@ enum class Align { Left, Centre, Right };
 double DrawText(cairo_t* cr, const std::string& text, double x, double y, double size,
                 Align align = Align::Left, double width = 0, bool bold = false,
                 const char* tag = "P");
+// How wide a text of one line is.
+double TextWidth(cairo_t* cr, const std::string& text, double size);
 
 // A corner as pupils mark it on the map, and as the filled map shows it in
 // black and white: top right a ring on white, top left a triangle on

@@ -27,9 +27,19 @@ double DrawHeading(cairo_t* cr, const document::PageHeading& heading) {
     cairo_set_source_rgb(cr, 0, 0, 0);
     DrawText(cr, heading.title, kMargin, kContentTop, kTitleSize, Align::Left, 0, true, "H1");
     if (nameField) {
-        const double x = kPageWidth - kMargin - 105 * kMm, y = kContentTop + 8 * kMm;
-        DrawText(cr, heading.nameLine, x, y - 5.5 * kMm, kBodySize);
-        Line(cr, x, y, kPageWidth - kMargin, y);
+        // Each '_' of the line is room to write in: a two-digit number fits.
+        constexpr double kRoom = 13 * kMm;
+        const double left = kPageWidth - kMargin - 105 * kMm, y = kContentTop + 8 * kMm;
+        double x = left;
+        for (std::size_t start = 0; start <= heading.nameLine.size();) {
+            const std::size_t end =
+                std::min(heading.nameLine.find('_', start), heading.nameLine.size());
+            const std::string label = heading.nameLine.substr(start, end - start);
+            if (!label.empty()) DrawText(cr, label, x, y - 5.5 * kMm, kBodySize);
+            x += TextWidth(cr, label, kBodySize) + kRoom;
+            start = end + 1;
+        }
+        Line(cr, left, y, kPageWidth - kMargin, y);
     }
     if (heading.hint.empty()) return kContentTop + 14 * kMm;
     DrawText(cr, heading.hint, kMargin, kContentTop + 10 * kMm,

@@ -241,7 +241,9 @@ TEST_F(LessonPack, TheFilledMapReadsInGrey) {
 }
 
 // Every kanji on the pupils' pages, with its school grade: a kanji not listed
-// here is one nobody has checked yet. None is above the fifth grade.
+// here is one nobody has checked yet. None is above the fifth grade, but in
+// the program's own name as its screen writes it and in the grade's own
+// mathematical words, each with its reading wherever it stands.
 TEST_F(LessonPack, ThePupilsPagesUseKanjiOfTheFifthGradeAtMost) {
     const std::map<std::string, int> grade = {
         {"上", 1}, {"下", 1}, {"右", 1}, {"左", 1}, {"名", 1}, {"大", 1}, {"気", 1}, {"玉", 1},
@@ -254,10 +256,19 @@ TEST_F(LessonPack, ThePupilsPagesUseKanjiOfTheFifthGradeAtMost) {
         {"年", 1}, {"出", 1}, {"小", 1}, {"公", 2}, {"半", 2}, {"番", 2}, {"答", 2}, {"組", 2},
         {"使", 3}, {"倍", 3}, {"最", 4},
     };
-    const std::string text = Shell(
-        "pdftotext '" +
+    std::string text = Shell(
+        "pdftotext -raw '" +
         Write(Pack::Pupils, lesson::DefaultWorksheetTables(), Language::Japanese, "kanji.pdf") +
         "' -");
+    text.erase(std::remove(text.begin(), text.end(), '\n'), text.end());
+    for (auto [word, reading] :
+         {std::pair{"玉突き", "たまつき"}, {"偶数", "ぐうすう"}, {"奇数", "きすう"}}) {
+        const std::string read = std::string(word) + " (" + reading + ")";
+        for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at)) {
+            EXPECT_EQ(text.compare(at, read.size(), read), 0) << word << " without its reading";
+            text.erase(at, std::string(word).size());
+        }
+    }
     for (std::size_t i = 0; i + 2 < text.size(); ++i) {
         const auto lead = static_cast<unsigned char>(text[i]);
         if (lead < 0xE4 || lead > 0xE9) continue;  // U+4E00 to U+9FFF take these lead bytes
@@ -570,6 +581,36 @@ TEST_F(LessonPack, TheQuestionsNameTheTeachersTablesOnly) {
     }
 }
 
+// The name line of every pupils' page leaves room for a two-digit class
+// and number: at least 10 mm before 年, 組 and 番 (and after Class and No.).
+TEST_F(LessonPack, TheNameLineHasRoomToWrite) {
+    const double lineStart =
+        lesson::pages::kPageWidth - lesson::pages::kMargin - 105 * lesson::pages::kMm;
+    const double room = 10 * lesson::pages::kMm;
+    for (auto [language, labels] :
+         {std::pair{Language::Japanese, std::vector<std::string>{"年", "組", "番"}},
+          std::pair{Language::English, std::vector<std::string>{"Class", "No.", "Name"}}}) {
+        const std::string file =
+            Write(Pack::Pupils, lesson::DefaultWorksheetTables(), language, "name.pdf");
+        const auto words = WordsOf(file, 1);
+        std::vector<const Word*> found;
+        for (const std::string& label : labels)
+            for (const Word& w : words)
+                if (w.text == label && w.xMin >= lineStart - 1 && w.yMax < 40 * lesson::pages::kMm)
+                    found.push_back(&w);
+        ASSERT_EQ(found.size(), labels.size()) << "the name line's labels";
+        const bool before = language == Language::Japanese;  // 5 年 2 組; Class 5 No. 12
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            if (before) {
+                const double from = i == 0 ? lineStart : found[i - 1]->xMax;
+                EXPECT_GE(found[i]->xMin - from, room) << labels[i];
+            } else if (i + 1 < found.size()) {
+                EXPECT_GE(found[i + 1]->xMin - found[i]->xMax, room) << labels[i];
+            }
+        }
+    }
+}
+
 // Every table of the pack gets its row, over as many pages as it takes, and
 // empty rows follow for the pupils' own.
 TEST_F(LessonPack, TheRecordHoldsEveryTable) {
@@ -590,12 +631,10 @@ TEST_F(LessonPack, TheRecordHoldsEveryTable) {
                 rows += w.xMax < 33 * lesson::kPointsPerMillimetre &&
                         w.yMin > 45 * lesson::kPointsPerMillimetre && IsNumber(w.text);
         }
-        // With the table added where the pack has no two of one shape, less the
-        // worked example where it is one of the pack's.
-        const auto paired = lesson::WithSameShapePair(tables);
-        const std::size_t expected =
-            lesson::Exercises(paired, lesson::WorkedExample(paired)).size();
-        EXPECT_GE(expected + 1, static_cast<std::size_t>(count));
+        // Every table asked for, with the one added where the pack has no two
+        // of one shape.
+        const std::size_t expected = lesson::WithSameShapePair(tables).size();
+        EXPECT_GE(expected, static_cast<std::size_t>(count));
         EXPECT_EQ(rows, static_cast<int>(expected))
             << count << " tables, " << recordPages << " record pages";
         EXPECT_EQ(recordPages, lesson::document::RecordPageCount(expected));

@@ -86,10 +86,15 @@ TEST(LessonTeaching, EachPackTeachesTheMathematics) {
         const char* name;
         std::vector<TableOutcome> tables;
     };
+    std::vector<std::pair<int, int>> upToFive;
+    for (int w = 1; w <= 5; ++w)
+        for (int h = 1; h <= 5; ++h) upToFive.push_back({w, h});
     const Case cases[] = {
         {"default", lesson::DefaultWorksheetTables()},
         {"all 81", Tables(all)},
         {"a class's own", Tables({{1, 1}, {4, 4}, {2, 9}, {12, 18}, {20, 13}, {17, 17}, {16, 10}})},
+        {"every example candidate", Tables(upToFive)},
+        {"a pair that needs a partner", Tables({{8, 6}, {5, 2}})},
     };
     const std::vector<TableOutcome> every = lesson::EveryTableOnTheProgram();
     for (const Case& c : cases) {
@@ -105,9 +110,8 @@ TEST(LessonTeaching, EachPackTeachesTheMathematics) {
         const std::string pupilText = Shell("pdftotext -raw '" + pupils + "' -");
 
         // The pack as it was built: the example, the exercises, the questions.
-        const auto paired = lesson::WithSameShapePair(c.tables);
-        const TableOutcome example = lesson::WorkedExample(paired);
-        const auto exercises = lesson::Exercises(paired, example);
+        const auto exercises = lesson::WithSameShapePair(c.tables);
+        const TableOutcome example = lesson::WorkedExample(exercises);
         const auto places = lesson::pages::LayOutWorksheets(exercises);
         int worksheetPages = 0;
         for (const auto& p : places) worksheetPages = std::max(worksheetPages, p.page + 1);
@@ -117,16 +121,41 @@ TEST(LessonTeaching, EachPackTeachesTheMathematics) {
         EXPECT_GE(Count(pupilText, "最小公倍数"), 2);
         EXPECT_NE(pupilText.find("通ったます目と、横とたての最小公倍数"), std::string::npos);
 
-        // The example bounces, and its answers stand above no empty boxes of its own.
+        // Every table asked for is an exercise; the partner added, where one
+        // was, is one the program shows if its shape has one.
+        auto in = [](const std::vector<TableOutcome>& set, long w, long h) {
+            return std::any_of(set.begin(), set.end(), [&](const TableOutcome& t) {
+                return t.width == w && t.height == h;
+            });
+        };
+        for (const TableOutcome& t : c.tables) EXPECT_TRUE(in(exercises, t.width, t.height));
+        if (exercises.size() > c.tables.size()) {
+            const TableOutcome& partner = exercises.back();
+            bool showable = false;
+            for (const TableOutcome& t : c.tables)
+                for (long k = 1; t.width != t.height && k * (t.width / t.gcd) <= 9 &&
+                                 k * (t.height / t.gcd) <= 9;
+                     ++k)
+                    showable = showable || k * (t.width / t.gcd) != t.width;
+            EXPECT_TRUE(!showable || OnTheProgram(partner))
+                << "the partner " << partner.width << " × " << partner.height;
+        }
+
+        // The example bounces, and is none of the pack's own where the program
+        // has another; then its answers stand above no empty boxes of its own.
         EXPECT_GE(example.bounces.size(), 2u);
         EXPECT_TRUE(OnTheProgram(example));
-        for (const TableOutcome& t : exercises)
-            EXPECT_FALSE(t.width == example.width && t.height == example.height);
+        bool another = false;
+        for (const TableOutcome& t : every)
+            another = another || (t.bounces.size() >= 2 && !in(exercises, t.width, t.height));
+        EXPECT_EQ(in(exercises, example.width, example.height), !another);
         std::string worksheets;
         for (int page = 1; page <= worksheetPages; ++page) worksheets += PageText(pupils, page);
-        EXPECT_EQ(Count(worksheets, lesson::SizeName(example.width, example.height)),
-                  3)  // over its picture, in the notation beside it, and in its sentence
-            << worksheets.substr(0, 600);
+        if (another) {
+            EXPECT_EQ(Count(worksheets, lesson::SizeName(example.width, example.height)),
+                      3)  // over its picture, in the notation beside it, and in its sentence
+                << worksheets.substr(0, 600);
+        }
 
         // The same-shape pair: two tables, not squares.
         const lesson::QuestionTables q = lesson::ChooseQuestionTables(exercises);
@@ -167,6 +196,42 @@ TEST(LessonTeaching, EachPackTeachesTheMathematics) {
         for (const char* stage : {"導入", "展開", "まとめ"})
             EXPECT_NE(plan.find(stage), std::string::npos);
     }
+}
+
+// A class that counts beeps as bounces counts wrong: the program beeps twice
+// at the right wall and twice at the end. Every sentence of a pack that
+// speaks of the sound and of bounces says so.
+TEST(LessonTeaching, TheBeepsAreToldAsTheySound) {
+    const std::vector<TableOutcome> every = lesson::EveryTableOnTheProgram();
+    const struct {
+        Language language;
+        const char *end, *sound, *bounce, *right;
+    } languages[] = {{Language::Japanese, "。", "音", "はね返", "右"},
+                     {Language::English, ". ", "beep", "bounce", "right"}};
+    for (const auto& l : languages)
+        for (Pack pack : {Pack::Pupils, Pack::Teacher}) {
+            const std::string file = ::testing::TempDir() + "beeps.pdf";
+            ASSERT_EQ(testing_support::WriteLessonPack(file, pack, lesson::DefaultWorksheetTables(),
+                                                       every, l.language),
+                      "");
+            std::string text;
+            for (char c : Shell("pdftotext -raw '" + file + "' -"))
+                text +=
+                    c == '\n' ? (l.language == Language::English ? " " : "") : std::string(1, c);
+            int spoken = 0;
+            for (std::size_t start = 0; start < text.size();) {
+                std::size_t end = text.find(l.end, start);
+                if (end == std::string::npos) end = text.size();
+                const std::string sentence = text.substr(start, end - start);
+                start = end + std::string(l.end).size();
+                if (sentence.find(l.sound) == std::string::npos ||
+                    sentence.find(l.bounce) == std::string::npos)
+                    continue;
+                ++spoken;
+                EXPECT_NE(sentence.find(l.right), std::string::npos) << sentence;
+            }
+            EXPECT_GE(spoken, 1) << "the pack tells how the program sounds";
+        }
 }
 
 // On the first answer page, in grey: the path mid grey, the ring that marks

@@ -95,8 +95,7 @@ TEST(PdfStructure, EachPackHasItsOwnTitleItsLanguageAnOutlineAndTags) {
         ASSERT_EQ(testing_support::WriteLessonPack(file, c.pack, c.tables, every, c.language), "");
         const Written w = Read(file);
         EXPECT_TRUE(titles.insert(w.title).second) << c.name << ": the title " << w.title;
-        const auto paired = lesson::WithSameShapePair(c.tables);
-        const std::size_t shown = lesson::Exercises(paired, lesson::WorkedExample(paired)).size();
+        const std::size_t shown = lesson::WithSameShapePair(c.tables).size();
         EXPECT_NE(w.title.find(std::to_string(shown)), std::string::npos)
             << c.name << ": the title " << w.title << " names its tables";
         EXPECT_EQ(w.language, c.lang) << c.name;

@@ -19,7 +19,7 @@ constexpr PackWords kPackWords{
     .none = "none",
     .bounceList = "Bounce points (squares from the bottom-left corner, across then up)",
     .worksheet = "Worksheet",
-    .name = "Class        Name",
+    .name = "Class_No._Name",
     .worksheetHint =
         "Predict first: look at the table, draw the ball's path by hand and write your prediction. "
         "Then check it on the Tamatsuki simulation and write the result.",
@@ -38,7 +38,8 @@ constexpr PackWords kPackWords{
         "Example: on the {} table the corner reached is {}, with {} and {} squares crossed.",
     .onTheProgram =
         "To check: in the Tamatsuki simulation, set the table's size with the arrow keys (→ ← ↑ ↓) "
-        "and press Return. The ball beeps at every bounce and stops in a corner.",
+        "and press Return. The ball beeps once at each bounce (twice at the right wall) and "
+        "twice when it stops in a corner.",
     .prediction = "prediction",
     .result = "result",
     .record = "Record",

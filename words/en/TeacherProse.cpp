@@ -23,7 +23,9 @@ constexpr TeacherProse kTeacherProse{
          {"Start", 5,
           "Run the example table {} on the projector; agree how \"width × height\" is written "
           "and how bounces and squares crossed are counted.",
-          PlanFill::Example, "◇ The ball beeps at each bounce: count aloud together."},
+          PlanFill::Example,
+          "◇ Count the bounces aloud together, a finger on each bounce of the path, not by "
+          "the beeps: the ball beeps twice at the right wall and twice at the end."},
          {"Explore", 10, "Draw the paths of the worksheet tables ({}) by hand and predict.",
           PlanFill::Drawn, "◇ Rule the path with a ruler, corner to corner across each square."},
          {"Explore", 15,
