@@ -134,31 +134,47 @@ bool SimulationNarrator::Update(const console::Console& console) {
         runHeight_ = *now.height;
     }
     // A run that reached its corner has beeped at each of its bounces and once there.
+    // One that ended short of it was stopped by F10.
     std::string outcome;
+    bool stopped = false;
     if (now.ended && !endedBefore_ && now.started) {
         const lesson::RuleOutcome run = lesson::ByTheRule(runWidth_, runHeight_);
         if (console.Beeps() - beepsBeforeRun_ >= static_cast<std::uint64_t>(run.beeps) + 1) {
             outcome = lesson::OutcomeSentence(run, words::ja::kFigureWords);
             outcome_ = outcome;
+        } else {
+            stopped = true;
         }
     }
-    if (changed) {
-        const std::string& lines = words_.NewLines();
+    const words::NarrationWords& w = words::ja::kNarrationWords;
+    const bool entered = now.phase != phaseBefore_;
+    if (entered && now.phase == Phase::Sizing) {
+        // A start screen drawn anew: its lines, sentences cut at their ends,
+        // in two sentences instead.
+        said_ = std::string(w.welcome) + "\n";
+    } else {
+        if (entered && now.phase == Phase::Running) said_ += std::string(w.running) + "\n";
+        if (stopped) said_ += std::string(w.stopped) + "\n";
+        const std::string& lines = changed ? words_.NewLines() : std::string();
         for (std::size_t begin = 0; begin < lines.size();) {
             const std::size_t end = std::min(lines.find('\n', begin), lines.size());
             const std::string line = lines.substr(begin, end - begin);
             begin = end + 1;
-            if (line.empty() || line == texts_.credit) continue;
-            // Before the end time's line: its heading and the time.
-            if (!outcome.empty() && LabelWithValue(line, texts_.end)) {
-                said_ += outcome + "\n";
+            if (line.empty() || line == texts_.credit || LabelAndTime(line, texts_.start) ||
+                LabelAndTime(line, texts_.end))
+                continue;
+            if (line == texts_.prompt) {
+                if (!outcome.empty()) said_ += outcome + "\n";
                 outcome.clear();
+                said_ += std::string(w.prompt) + "\n";
+                continue;
             }
             said_ += line + "\n";
         }
     }
     if (!outcome.empty()) said_ += outcome + "\n";
     said_ += limit;
+    phaseBefore_ = now.phase;
     if (!said_.empty() && said_.back() == '\n') said_.pop_back();
     endedBefore_ = now.ended;
     // Halfway through a start screen's drawing, the last description stands.

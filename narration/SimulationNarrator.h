@@ -1,10 +1,13 @@
-// What a screen reader is told of the simulation: the screen's new words as
-// they appear, less the credit line; at the end of a run, where the ball
-// stopped and its figures, by the lesson's rule for the same table (which
-// the tests hold against the model);
-// that an arrow key met the table's limit; and a description of the table,
-// the settings, the phase and the last outcome, which can be read again at
-// any time. It reads only the console: the simulation learns nothing of it.
+// What a screen reader is told of the simulation, in whole sentences a
+// pupil can follow: the start screen in two, each time it is drawn; the
+// screen's new words as they appear, less the credit line and the clock
+// times; that the ball moves, and that F10 stopped it; at the end of a run,
+// where the ball stopped and its figures, by the lesson's rule for the same
+// table (which the tests hold against the model); what the prompt's 1 and 9
+// do; that an arrow key met the table's limit; and a description of the
+// table, the settings, the phase and the last outcome, which can be read
+// again at any time. It reads only the console: the simulation learns
+// nothing of it.
 #pragma once
 
 #include <cstdint>
@@ -41,7 +44,8 @@ class SimulationNarrator : public console::Narrator {
 
     ScreenTexts texts_;  // UTF-8
     console::ScreenWords words_;
-    bool endedBefore_ = false;          // the end time stood at the last reading
+    bool endedBefore_ = false;  // the end time stood at the last reading
+    Phase phaseBefore_ = Phase::Starting;
     int runWidth_ = 1, runHeight_ = 1;  // the table as last read whole
     std::uint64_t beepsBeforeRun_ = 0;
     std::uint64_t keysRead_ = 0;  // as of the last whole reading of the size

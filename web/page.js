@@ -146,12 +146,16 @@ let laidOutFor = '';
 const viewportNow = () => [innerWidth, innerHeight, window.visualViewport?.width, window.visualViewport?.height,
                            keys.hidden, bar.offsetWidth, bar.offsetHeight, keys.offsetWidth, keys.offsetHeight].join();
 function layout() {
+  const focused = document.activeElement;
   const best = bestArrangement() ?? { mode: 'below', compact: true, barShown: false, room: { width: 1, height: 1 } };
   apply(best.mode, best.compact, best.barShown);
   // Read while the layout is still the one just measured: free, where after
   // the canvas is sized it would cost a layout of its own.
   laidOutFor = viewportNow();
   sizeCanvas(Math.max(1, best.room.width), Math.max(1, best.room.height));
+  // A moved element loses the focus: it goes back where the pupil put it.
+  if (focused && focused !== document.body && focused.isConnected && document.activeElement !== focused)
+    focused.focus({ preventScroll: true });
 }
 // A report that changes none of it (the observer's first) costs nothing.
 let layoutPending = false;
@@ -398,5 +402,11 @@ window.Module = {
     notice.removeAttribute('id');
     said.replaceChildren(notice);
     state.replaceChildren(...notice.cloneNode(true).childNodes);
+    // Ended by 1, which only a reload undoes: a button does it, with the focus
+    // on it where the pupil's keys were.
+    const again = document.getElementById('again');
+    again.addEventListener('click', () => location.reload());
+    again.hidden = false;
+    if (document.activeElement === canvas || document.activeElement === document.body) again.focus();
   },
 };

@@ -45,21 +45,15 @@ constexpr const char* kSizing = "矢印キーで大きさを変えて、リタ�
 constexpr const char* kPrompt = "終了しますか。1 で終わり、9 でもう一度です。";
 constexpr const char* kSettings = "速さ 速い、方眼 あり、軌跡 あり。";
 
-TEST(Narrator, TheStartScreenSaysItsWordsWithoutEmptyHeadingsOrTheCredit) {
+constexpr const char* kWelcome =
+    "玉突きシミュレーションです。矢印キーで大きさを変えて、リターンキーで玉を動かします"
+    "（F10 で中断）。";
+
+// Eleven lines of the screen, sentences cut at their ends: two sentences instead.
+TEST(Narrator, TheStartScreenIsSaidInTwoSentences) {
     auto heard = HeardAtEachWait({});
     ASSERT_EQ(heard.size(), 1u);
-    EXPECT_EQ(heard[0].said,
-              "横の長さ 1 縦の長さ 1\n"
-              "玉突きシミュレ－ション\n"
-              "↑→キ－を使って、\n"
-              "長方形の大きさを変えましょう。\n"
-              "大きさが決まったら、\n"
-              "リタ－ンキ－を押して下さい。\n"
-              "速さ 速い （PF7で変更）\n"
-              "方眼 あり （PF8で変更）\n"
-              "軌跡 あり （PF9で変更）\n"
-              "中断する時は、\n"
-              "ＰＦ１０を押してください。");
+    EXPECT_EQ(heard[0].said, kWelcome);
     EXPECT_EQ(heard[0].description, std::string("横の長さ 1、縦の長さ 1。") + kSettings + kSizing);
 }
 
@@ -71,19 +65,19 @@ TEST(Narrator, OnePassIsToldAndDescribed) {
     EXPECT_EQ(heard[3].said, "横の長さ 3 縦の長さ 2");
     EXPECT_EQ(heard[3].description, std::string("横の長さ 3、縦の長さ 2。") + kSettings + kSizing);
     const std::string first = "左上の角に着きました。はね返り 3 回、通ったます目 6 こ。";
-    EXPECT_EQ(heard[4].said, "開始時刻 10:24:06\n" + first +
-                                 "\n終了時刻 10:24:06\n終了しますか。（Ｙ＝１，Ｎ＝９）");
+    // No clock time, and the prompt says what 1 and 9 do.
+    EXPECT_EQ(heard[4].said, first + "\n" + kPrompt);
     EXPECT_EQ(heard[4].description,
               std::string("横の長さ 3、縦の長さ 2。") + kSettings + kPrompt + "前の結果: " + first);
-    // Started over: the new size, and the last outcome still there to be read.
-    EXPECT_EQ(heard[5].said, "横の長さ 1 縦の長さ 1");
+    // Started over: the start screen said again, and the last outcome still there to be read.
+    EXPECT_EQ(heard[5].said, kWelcome);
     EXPECT_EQ(heard[5].description,
               std::string("横の長さ 1、縦の長さ 1。") + kSettings + kSizing + "前の結果: " + first);
     EXPECT_EQ(heard[12].said, "軌跡 なし （PF9で変更）");
     EXPECT_EQ(heard[12].description, "横の長さ 4、縦の長さ 4。速さ 速い、方眼 あり、軌跡 なし。" +
                                          std::string(kSizing) + "前の結果: " + first);
-    EXPECT_EQ(heard[13].said.substr(0, heard[13].said.find("\n終了時刻")),
-              "開始時刻 10:24:06\n右上の角に着きました。はね返り 0 回、通ったます目 4 こ。");
+    EXPECT_EQ(heard[13].said,
+              "右上の角に着きました。はね返り 0 回、通ったます目 4 こ。\n" + std::string(kPrompt));
 }
 
 TEST(Narrator, AnArrowAtALimitSaysSo) {
@@ -131,6 +125,10 @@ TEST(Narrator, ARunCutShortTellsNoOutcome) {
         EXPECT_EQ(heard.back().said.find("着きました"), std::string::npos) << c.what;
         EXPECT_EQ(heard.back().description.find("前の結果"), std::string::npos) << c.what;
         EXPECT_NE(heard.back().said.find("終了しますか"), std::string::npos) << c.what;
+        // A run stopped by F10 says so; F10 before any run has nothing to stop.
+        EXPECT_EQ(heard.back().said.find("玉を止めました。") != std::string::npos,
+                  c.beepsBeforePF10 > 0)
+            << c.what;
     }
 }
 

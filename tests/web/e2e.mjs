@@ -181,6 +181,16 @@ async function desktop(engine) {
     await page.press('Enter');
     check(`${name}: Enter on the show-keys button shows the on-screen keys`,
           await s.until(() => page.evaluate(() => !document.getElementById('keys').hidden), 3));
+    // The button moves while the page tries its arrangements: the focus stays on it.
+    check(`${name}: the focus stays on the show-keys button as the keys open (${await focused()})`,
+          (await focused()) === 'toggle');
+    for (const shown of [false, true]) {
+      await page.press('Space');
+      const done = await s.until(() => page.evaluate((hidden) => document.getElementById('keys').hidden === hidden,
+                                                     !shown), 3);
+      check(`${name}: Space on it ${shown ? 'shows' : 'hides'} the keys, the focus still on it (${await focused()})`,
+            done && (await focused()) === 'toggle');
+    }
     const beforeGrid = await s.panelGrid();
     await page.evaluate(() => document.querySelector('button[data-function="8"]').focus());
     await page.press('Space');
@@ -231,9 +241,9 @@ async function desktop(engine) {
     check(`${name}: the run presents only the rows it changed (${runRows.length} presents, ` +
           `${mean.toFixed(1)} rows on average, the largest ${Math.max(...runRows)})`,
           runRows.length > 5 && Math.max(...runRows) < 420 && mean <= 40);
-    check(`${name}: the live region says the end time and the prompt`, await s.until(async () => {
+    check(`${name}: the live region says what the prompt's 1 and 9 do, and no clock time`, await s.until(async () => {
       const text = await s.said();
-      return /終了時刻 \d\d:\d\d:\d\d/.test(text) && text.includes('終了しますか。（Ｙ＝１，Ｎ＝９）');
+      return text.includes('終了しますか。1 で終わり、9 でもう一度です。') && !/\d\d:\d\d/.test(text);
     }, 5));
     check(`${name}: the run played its six beeps`,
           await s.until(async () => (await page.evaluate(() => window.watched.beeps)) === 6, 3));
@@ -560,6 +570,10 @@ async function chromiumOnly(engine) {
     check(`${name}: a tap on F8 changes the panel`, await s.until(async () => (await s.panelGrid()) !== before, 5));
     await tap('button[data-function="10"]');
     check(`${name}: a tap on F10 shows the prompt`, await s.until(s.prompt, 5));
+    const answerNames = await page.evaluate(() =>
+      ['1', '9'].map((t) => document.querySelector(`button[data-text="${t}"]`).getAttribute('aria-label')));
+    check(`${name}: the prompt's keys are named by what they do (${answerNames})`,
+          answerNames.join() === '1 おわる,9 もう一度');
     await tap('button[data-text="1"]');
     check(`${name}: a tap on 1 ends the program`,
           await s.until(() => page.evaluate(() => getComputedStyle(document.getElementById('ended')).display !== 'none'), 5));
@@ -576,6 +590,11 @@ async function chromiumOnly(engine) {
     check(`${name}: the live region says the program has ended`, (await s.said()).includes('終了しました'));
     check(`${name}: and its English half in English`, await page.evaluate(() =>
       document.querySelector('#said [lang="en"]')?.textContent.includes('The program has ended') === true));
+    const again = await s.box('#again');
+    check(`${name}: a button starts the program again, clear of the canvas`,
+          again !== null && !overlaps(again, await s.box('#screen')) && inViewport(width, height)(again));
+    await page.click('#again');
+    check(`${name}: which it does`, await s.until(s.startScreen, 15));
     await page.close();
   }
 
@@ -706,7 +725,7 @@ async function accessibility(engine) {
           seen.sized = await axeViolations(page);
           await pause(300);
           await press('Enter');
-          await s.until(async () => (await s.said()).startsWith('開始時刻'), 5);
+          await s.until(async () => (await s.said()).startsWith('玉が動いています'), 5);
           seen.running = await axeViolations(page);
           await s.until(s.prompt, 15);
           seen.prompt = await axeViolations(page);
@@ -778,8 +797,9 @@ async function narration(engine) {
       new MutationObserver(() => note('described', state)).observe(state, { childList: true, subtree: true, characterData: true });
     });
     const first = await s.said();
-    check(`${name}: the first announcement leaves out the headings without values and the credit line`,
-          first.includes('中断する時は') && !first.includes('開始時刻') && !first.includes('By N.Kirove'));
+    check(`${name}: the start screen is said in two whole sentences (${first})`,
+          first.split('。').filter((part) => part.trim()).length === 2 && first.includes('F10') &&
+          !first.includes('開始時刻') && !first.includes('By N.Kirove'));
     const described = () => page.evaluate(() =>
       document.getElementById(document.getElementById('screen').getAttribute('aria-describedby')).textContent);
     check(`${name}: the canvas's description holds the size, the settings and what to do`,

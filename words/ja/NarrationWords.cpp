@@ -3,6 +3,10 @@
 namespace words::ja {
 
 constexpr NarrationWords kNarrationWords{
+    .welcome =
+        "玉突きシミュレーションです。矢印キーで大きさを変えて、リターンキーで玉を動かします"
+        "（F10 で中断）。",
+    .stopped = "玉を止めました。",
     .limit = "{}は {} から {} までです。",
     .sizing = "矢印キーで大きさを変えて、リターンキーで玉を動かします。",
     .running = "玉が動いています。",
