@@ -5,6 +5,8 @@
 #include "console/Console.h"
 #include "lesson/model/OutcomeSentence.h"
 #include "lesson/model/Rule.h"
+#include "lesson/model/TableOutcome.h"
+#include "lesson/model/TablePath.h"
 #include "simulation/TableRules.h"
 #include "words/NarrationWords.h"
 #include "words/ScreenTexts.h"
@@ -142,6 +144,11 @@ bool SimulationNarrator::Update(const console::Console& console) {
         if (console.Beeps() - beepsBeforeRun_ >= static_cast<std::uint64_t>(run.beeps) + 1) {
             outcome = lesson::OutcomeSentence(run, words::ja::kFigureWords);
             outcome_ = outcome;
+            // The path first, wall by wall, as the model steps it.
+            const std::string path =
+                lesson::PathSentence(lesson::Describe(lesson::ModelPath(runWidth_, runHeight_)),
+                                     words::ja::kFigureWords);
+            if (!path.empty()) outcome = path + "\n" + outcome;
         } else {
             stopped = true;
         }

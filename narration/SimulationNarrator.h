@@ -2,8 +2,9 @@
 // pupil can follow: the start screen in two, each time it is drawn; the
 // screen's new words as they appear, less the credit line and the clock
 // times; that the ball moves, and that F10 stopped it; at the end of a run,
-// where the ball stopped and its figures, by the lesson's rule for the same
-// table (which the tests hold against the model); what the prompt's 1 and 9
+// the walls it bounced off in order (the lesson's model), where it stopped
+// and its figures, by the lesson's rule for the same table (which the tests
+// hold against the model); what the prompt's 1 and 9
 // do; that an arrow key met the table's limit; and a description of the
 // table, the settings, the phase and the last outcome, which can be read
 // again at any time. It reads only the console: the simulation learns

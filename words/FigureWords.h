@@ -21,6 +21,9 @@ struct FigureWords {
     Sentence<1> oneSquare, squares;              // "6"
     // {} the corner, {} the bounces, {} the squares
     Sentence<3> outcome;
+    // {} the walls bounced off in order, {} how often each: "上、右、下（上 1 回、…）"
+    Sentence<2> path;
+    Text listSeparator;  // between the walls of a path: "、"
 };
 
 const FigureWords& FigureWordsIn(Language language);

@@ -65,8 +65,9 @@ TEST(Narrator, OnePassIsToldAndDescribed) {
     EXPECT_EQ(heard[3].said, "横の長さ 3 縦の長さ 2");
     EXPECT_EQ(heard[3].description, std::string("横の長さ 3、縦の長さ 2。") + kSettings + kSizing);
     const std::string first = "左上の角に着きました。はね返り 3 回、通ったます目 6 こ。";
-    // No clock time, and the prompt says what 1 and 9 do.
-    EXPECT_EQ(heard[4].said, first + "\n" + kPrompt);
+    // The walls in order, the outcome, no clock time, and what the prompt's 1 and 9 do.
+    EXPECT_EQ(heard[4].said,
+              "はね返ったかべは、上、右、下（上 1 回、右 1 回、下 1 回）。\n" + first + "\n" + kPrompt);
     EXPECT_EQ(heard[4].description,
               std::string("横の長さ 3、縦の長さ 2。") + kSettings + kPrompt + "前の結果: " + first);
     // Started over: the start screen said again, and the last outcome still there to be read.
@@ -143,6 +144,10 @@ TEST(Narrator, TheOutcomeSaysTheCornerTheBouncesAndTheSquares) {
     };
     const Case cases[] = {
         {1, 1, "右上の角に着きました。はね返り 0 回、通ったます目 1 こ。"},
+        // Traced by hand: (3, 3) top, (4, 2) right, (2, 0) bottom, (0, 2) left, (1, 3) top.
+        {4, 3,
+         "はね返ったかべは、上、右、下、左、上（上 2 回、右 1 回、下 1 回、左 1 回）。\n"
+         "右下の角に着きました。はね返り 5 回、通ったます目 12 こ。"},
         {3, 2, "左上の角に着きました。はね返り 3 回、通ったます目 6 こ。"},
         {2, 9, "右下の角に着きました。はね返り 9 回、通ったます目 18 こ。"},
         {6, 4, "左上の角に着きました。はね返り 3 回、通ったます目 12 こ。"},

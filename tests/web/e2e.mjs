@@ -813,6 +813,8 @@ async function narration(engine) {
     const outcome = answerKey(3, 2);
     check(`${name}: at the end of the run the live region says the answer key's outcome (${outcome})`,
           await s.until(async () => (await s.said()).includes(outcome), 15));
+    check(`${name}: and first the walls the ball bounced off, in order`,
+          (await s.said()).startsWith('はね返ったかべは、上、右、下（上 1 回、右 1 回、下 1 回）。'));
     check(`${name}: the description says the prompt and the outcome`,
           await s.until(async () => (await described()).endsWith(`1 で終わり、9 でもう一度です。前の結果: ${outcome}`), 5));
     await page.press('9');

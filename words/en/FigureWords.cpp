@@ -22,6 +22,8 @@ constexpr FigureWords kFigureWords{
     .oneSquare = "{} square",
     .squares = "{} squares",
     .outcome = "The ball reached the {} corner: {}, and {} crossed.",
+    .path = "Walls bounced off: {} ({}).",
+    .listSeparator = ", ",
 };
 
 }  // namespace words::en

@@ -22,6 +22,8 @@ constexpr FigureWords kFigureWords{
     .oneSquare = "{}",
     .squares = "{}",
     .outcome = "{}の角に着きました。はね返り {}、通ったます目 {} こ。",
+    .path = "はね返ったかべは、{}（{}）。",
+    .listSeparator = "、",
 };
 
 }  // namespace words::ja
