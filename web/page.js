@@ -262,6 +262,36 @@ function beep(delay = 0) {
 // browser's, and once the program has ended no key is taken.
 const BROWSER_KEYS = new Set(['Tab', 'F5', 'F6', 'F11', 'F12']);
 let ended = false;
+
+// The help: every key with what it does, by its button or by ? and F1, which
+// the program never reads; Esc closes it and the focus goes back.
+const help = document.getElementById('help');
+let focusBeforeHelp = null;
+function openHelp() {
+  if (help.open) return;
+  focusBeforeHelp = document.activeElement;
+  help.showModal();
+  // Firefox gives the focus back to a button pressed by Enter after its click: once more, after it.
+  const close = document.getElementById('help-close');
+  close.focus();
+  setTimeout(() => { if (help.open && document.activeElement !== close) close.focus(); }, 0);
+}
+// (The close event comes a moment later: where the browser has given the
+// focus back, or the pupil has moved it on, it stays.)
+help.addEventListener('close', () => {
+  const now = document.activeElement;
+  if (!now || now === document.body || help.contains(now)) focusBeforeHelp?.focus({ preventScroll: true });
+});
+document.getElementById('help-open').addEventListener('click', openHelp);
+document.getElementById('help-close').addEventListener('click', () => help.close());
+document.addEventListener('keydown', (event) => {
+  if ((event.key === '?' || event.key === 'F1') && !event.ctrlKey && !event.altKey && !event.metaKey && !help.open) {
+    event.preventDefault();
+    event.stopPropagation();
+    openHelp();
+  }
+}, true);
+
 canvas.addEventListener('keydown', (event) => {
   if (ended || event.ctrlKey || event.altKey || event.metaKey || BROWSER_KEYS.has(event.key)) return;
   startAudio();

@@ -91,7 +91,7 @@ const fetchedPdfs = (page) => page.evaluate(async () => {
 // The buttons shown on the page, with their labels and boxes.
 const shownButtons = (page) => page.evaluate(() => [...document.querySelectorAll('button')]
   .filter((e) => e.offsetParent !== null)
-  .map((e) => ({ label: e.getAttribute('aria-label'), text: e.textContent, ...e.getBoundingClientRect().toJSON() })));
+  .map((e) => ({ id: e.id, label: e.getAttribute('aria-label'), text: e.textContent, ...e.getBoundingClientRect().toJSON() })));
 const inViewport = (width, height) => (b) =>
   b.left >= 0 && b.top >= 0 && b.right <= width + 0.5 && b.bottom <= height + 0.5;
 const overlaps = (a, b) => !(a.right <= b.left || a.left >= b.right || a.bottom <= b.top || a.top >= b.bottom);
@@ -208,6 +208,25 @@ async function desktop(engine) {
     await page.press('Space');
     check(`${name}: Space on ← makes it 1 wide again`,
           await s.until(async () => (await s.said()) === '横の長さ 1 縦の長さ 1', 3));
+    // The help, by ? on the canvas and by its button: a dialog that takes the
+    // focus, lists every key, and closes by Esc with the focus back.
+    const helpOpen = () => page.evaluate(() => document.getElementById('help').open);
+    for (const [how, from, open] of [['?', 'screen', () => page.press('?')],
+                                     ['its button', 'help-open', () => page.press('Enter')]]) {
+      await page.evaluate((id) => document.getElementById(id).focus(), from);
+      await open();
+      const opened = await s.until(helpOpen, 3);
+      const inside = await focused();
+      check(`${name}: ${how} opens the help, which takes the focus (${inside})`, opened && inside === 'help-close');
+      const listed = await page.evaluate(() => [...document.querySelectorAll('#help dt')].map((d) => d.textContent).join(' '));
+      check(`${name}: the help lists every key`, ['→', '←', '↑', '↓', 'リターン', 'F7', 'F8', 'F9', 'F10', '1', '9', '⌨',
+                                                 'Tab', 'F11', '?'].every((k) => listed.includes(k)));
+      await page.press('Escape');
+      const closed = await s.until(async () => !(await helpOpen()), 3);
+      check(`${name}: Esc closes it, the focus back where it was (${await focused()})`,
+            opened && closed && (await focused()) === from);
+    }
+    await page.evaluate(() => document.getElementById('screen').focus());
     await page.evaluate(() => document.getElementById('toggle').click());
     await pause(300);
     // Last: in headless Firefox, once Tab has left the document, Enter no longer clicks a button.
@@ -217,8 +236,10 @@ async function desktop(engine) {
       await page.press('Tab');
       walk.push(await focused());
     }
-    check(`${name}: Tab reaches the links and the show-keys button and comes back to the canvas (${walk})`,
-          ['one-file', 'lesson', 'toggle'].every((id) => walk.includes(id)) && walk[walk.length - 1] === 'screen');
+    check(`${name}: Tab reaches the help, the links and the show-keys button and comes back to the canvas (${walk})`,
+          ['help-open', 'one-file', 'lesson', 'toggle'].every((id) => walk.includes(id)) &&
+          walk[walk.length - 1] === 'screen');
+
     await page.evaluate(() => { window.presentedRows.length = 0; });
 
     await page.evaluate(() => document.getElementById('screen').focus());
@@ -543,7 +564,8 @@ async function chromiumOnly(engine) {
     await pause(200);
     const buttons = (await shownButtons(page)).filter((b) => b.text !== '');
     const inside = inViewport(width, height);
-    check(`${name}: the eleven keys and the show-keys button are shown`, buttons.length === 12);
+    check(`${name}: the eleven keys and the show-keys button are shown`,
+          buttons.filter((b) => b.id !== 'help-open').length === 12);
     check(`${name}: every button lies within the viewport`, buttons.every(inside));
     check(`${name}: every button is at least 44 x 44`, buttons.every((b) => b.width >= 44 && b.height >= 44));
     const canvas = await s.box('#screen');
@@ -801,7 +823,7 @@ async function narration(engine) {
           first.split('。').filter((part) => part.trim()).length === 2 && first.includes('F10') &&
           !first.includes('開始時刻') && !first.includes('By N.Kirove'));
     const described = () => page.evaluate(() =>
-      document.getElementById(document.getElementById('screen').getAttribute('aria-describedby')).textContent);
+      document.getElementById(document.getElementById('screen').getAttribute('aria-describedby').split(' ')[0]).textContent);
     check(`${name}: the canvas's description holds the size, the settings and what to do`,
           (await described()) === '横の長さ 1、縦の長さ 1。速さ 速い、方眼 あり、軌跡 あり。矢印キーで大きさを変えて、リターンキーで玉を動かします。');
     await page.press('ArrowLeft');

@@ -101,7 +101,8 @@ function freePort() {
 }
 
 const WEBKIT_KEYS = { ArrowRight: Key.ARROW_RIGHT, ArrowLeft: Key.ARROW_LEFT, ArrowUp: Key.ARROW_UP,
-                      ArrowDown: Key.ARROW_DOWN, Enter: Key.ENTER, Tab: Key.TAB, Space: Key.SPACE };
+                      ArrowDown: Key.ARROW_DOWN, Enter: Key.ENTER, Tab: Key.TAB, Space: Key.SPACE,
+                      Escape: Key.ESCAPE };
 
 async function webkitEngine() {
   const miniBrowser = ['/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser',
