@@ -60,7 +60,7 @@ SimulationNarrator::SimulationNarrator() {
     const words::ScreenTexts& t = words::ja::kScreenTexts;
     // The option lines begin with their keys' labels.
     texts_ = {t.credit,   t.widthLabel,       t.heightLabel,    t.speedKey, t.gridKey,
-              t.trailKey, t.startTimeHeading, t.endTimeHeading, t.prompt};
+              t.trailKey, t.startTimeHeading, t.endTimeHeading, t.prompt,   t.slow};
 }
 
 SimulationNarrator::Reading SimulationNarrator::Read() const {
@@ -103,6 +103,31 @@ std::string SimulationNarrator::LimitMet(const std::string& key) const {
                          std::to_string(kSmallest), std::to_string(kLargest));
 }
 
+// The run's bounces as the model steps them, and the beeps each has been
+// heard by: one at a bounce, two at the right wall.
+void SimulationNarrator::StartCountingBounces() {
+    bounceBeeps_.clear();
+    bounceWalls_.clear();
+    bouncesSaid_ = 0;
+    int beeps = 0;
+    for (const lesson::Bounce& b :
+         lesson::Describe(lesson::ModelPath(runWidth_, runHeight_)).bounces) {
+        beeps += b.wall == lesson::Wall::Right ? 2 : 1;
+        bounceBeeps_.push_back(beeps);
+        bounceWalls_.push_back(lesson::WallName(b.wall, words::ja::kFigureWords));
+    }
+}
+
+// In a slow run, the walls met since the last reading, one short sentence each.
+std::string SimulationNarrator::BouncesMet(std::uint64_t beeps, const Reading& now) {
+    std::string said;
+    for (; bouncesSaid_ < bounceBeeps_.size() &&
+           static_cast<std::uint64_t>(bounceBeeps_[bouncesSaid_]) <= beeps;
+         ++bouncesSaid_)
+        if (now.speed == texts_.slow) said += bounceWalls_[bouncesSaid_] + "。\n";
+    return said;
+}
+
 std::string SimulationNarrator::Describe(const Reading& now) const {
     const words::NarrationWords& w = words::ja::kNarrationWords;
     const char* doing = now.phase == Phase::Sizing    ? w.sizing
@@ -117,12 +142,13 @@ std::string SimulationNarrator::Describe(const Reading& now) const {
 
 bool SimulationNarrator::Update(const console::Console& console) {
     const bool changed = words_.Update(console);
-    // Most presents change no word and follow no key: nothing to read again.
-    if (!changed && console.KeysRead() == keysSeen_) {
+    // Most presents change no word and follow no key or beep: nothing to read again.
+    if (!changed && console.KeysRead() == keysSeen_ && console.Beeps() == beepsSeen_) {
         said_.clear();
         return false;
     }
     keysSeen_ = console.KeysRead();
+    beepsSeen_ = console.Beeps();
     const Reading now = Read();
     said_.clear();
     // The size is read whole, never halfway through a redraw.
@@ -160,7 +186,12 @@ bool SimulationNarrator::Update(const console::Console& console) {
         // in two sentences instead.
         said_ = std::string(w.welcome) + "\n";
     } else {
-        if (entered && now.phase == Phase::Running) said_ += std::string(w.running) + "\n";
+        if (entered && now.phase == Phase::Running) {
+            said_ += std::string(w.running) + "\n";
+            StartCountingBounces();
+        }
+        if (now.phase == Phase::Running)
+            said_ += BouncesMet(console.Beeps() - beepsBeforeRun_, now);
         if (stopped) said_ += std::string(w.stopped) + "\n";
         const std::string& lines = changed ? words_.NewLines() : std::string();
         for (std::size_t begin = 0; begin < lines.size();) {

@@ -1,7 +1,9 @@
 // What a screen reader is told of the simulation, in whole sentences a
 // pupil can follow: the start screen in two, each time it is drawn; the
 // screen's new words as they appear, less the credit line and the clock
-// times; that the ball moves, and that F10 stopped it; at the end of a run,
+// times; that the ball moves, and that F10 stopped it; in a slow run, each
+// bounce's wall as the ball meets it (a fast one is too quick to follow);
+// at the end of a run,
 // the walls it bounced off in order (the lesson's model), where it stopped
 // and its figures, by the lesson's rule for the same table (which the tests
 // hold against the model); what the prompt's 1 and 9
@@ -14,6 +16,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "console/Narrator.h"
 #include "console/ScreenWords.h"
@@ -37,11 +40,13 @@ class SimulationNarrator : public console::Narrator {
         Phase phase = Phase::Starting;
     };
     struct ScreenTexts {
-        std::string credit, width, height, speed, grid, trail, start, end, prompt;
+        std::string credit, width, height, speed, grid, trail, start, end, prompt, slow;
     };
     Reading Read() const;
     std::string LimitMet(const std::string& key) const;
     std::string Describe(const Reading& now) const;
+    void StartCountingBounces();
+    std::string BouncesMet(std::uint64_t beeps, const Reading& now);
 
     ScreenTexts texts_;  // UTF-8
     console::ScreenWords words_;
@@ -51,7 +56,11 @@ class SimulationNarrator : public console::Narrator {
     std::uint64_t beepsBeforeRun_ = 0;
     std::uint64_t keysRead_ = 0;  // as of the last whole reading of the size
     std::uint64_t keysSeen_ = 0;  // as of the last update
-    std::string outcome_;         // of the last run that reached its corner
+    std::uint64_t beepsSeen_ = 0;
+    std::string outcome_;                   // of the last run that reached its corner
+    std::vector<int> bounceBeeps_;          // of the run: the beeps heard by the end of each bounce
+    std::vector<std::string> bounceWalls_;  // and each bounce's wall, in words
+    std::size_t bouncesSaid_ = 0;
     std::string said_, description_;
 };
 

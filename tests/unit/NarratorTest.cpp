@@ -66,8 +66,8 @@ TEST(Narrator, OnePassIsToldAndDescribed) {
     EXPECT_EQ(heard[3].description, std::string("横の長さ 3、縦の長さ 2。") + kSettings + kSizing);
     const std::string first = "左上の角に着きました。はね返り 3 回、通ったます目 6 こ。";
     // The walls in order, the outcome, no clock time, and what the prompt's 1 and 9 do.
-    EXPECT_EQ(heard[4].said,
-              "はね返ったかべは、上、右、下（上 1 回、右 1 回、下 1 回）。\n" + first + "\n" + kPrompt);
+    EXPECT_EQ(heard[4].said, "はね返ったかべは、上、右、下（上 1 回、右 1 回、下 1 回）。\n" +
+                                 first + "\n" + kPrompt);
     EXPECT_EQ(heard[4].description,
               std::string("横の長さ 3、縦の長さ 2。") + kSettings + kPrompt + "前の結果: " + first);
     // Started over: the start screen said again, and the last outcome still there to be read.
@@ -162,6 +162,37 @@ TEST(Narrator, TheOutcomeSaysTheCornerTheBouncesAndTheSquares) {
         ASSERT_FALSE(heard.empty());
         EXPECT_NE(heard.back().said.find(c.said), std::string::npos)
             << c.width << " × " << c.height << ": " << heard.back().said;
+    }
+}
+
+// A slow run says each wall as the ball meets it, one sentence a bounce; a
+// fast one says none. The narrator reads after every move, as the page does
+// at its frames.
+TEST(Narrator, ASlowRunSaysEachWallAsTheBallMeetsIt) {
+    for (bool slow : {true, false}) {
+        Program p;
+        p.SizeTo(3, 2);
+        if (slow) p.con.WhenIdle(PF(7));
+        p.con.WhenIdle(kReturn);
+        narration::SimulationNarrator narrator;
+        std::vector<std::string> said;
+        p.con.SetObserver([&](console::Operation op) {
+            if (op != console::Operation::Circle) return;
+            narrator.Update(p.con);
+            if (!narrator.Said().empty()) said.push_back(narrator.Said());
+        });
+        p.con.SetIdleObserver([&] { narrator.Update(p.con); });
+        p.RunProgram();
+        std::vector<std::string> walls;
+        for (const std::string& s : said)
+            if (s.size() < 40 && s.find("のかべ。") != std::string::npos) walls.push_back(s);
+        const std::vector<std::string> expected =
+            slow ? std::vector<std::string>{"上のかべ。", "右のかべ。", "下のかべ。"}
+                 : std::vector<std::string>{};
+        EXPECT_EQ(walls, expected)
+            << (slow ? "slow" : "fast") << ": " << testing::PrintToString(said);
+        ASSERT_FALSE(said.empty());
+        EXPECT_EQ(said.front(), "玉が動いています。") << (slow ? "slow" : "fast");
     }
 }
 
