@@ -22,17 +22,11 @@ import sys
 import tempfile
 import time
 
+import checks
+from checks import check
+
 PALETTE = {4: (0x30, 0xA8, 0x30), 5: (0x30, 0xB0, 0xB0), 7: (0xC8, 0xC8, 0xC8), 9: (0x60, 0x80, 0xFF)}
 CAPTION = "玉突きシミュレーション"
-
-passed, failed = 0, 0
-
-
-def check(name, ok):
-    global passed, failed
-    passed, failed = passed + bool(ok), failed + (not ok)
-    print(("ok - " if ok else "FAIL - ") + name, flush=True)
-
 
 def until(condition, seconds):
     end = time.time() + seconds
@@ -239,7 +233,7 @@ def main(exe, prefix, mode=None):
             w.key("alt+F4")
             status = exit_status(program)
             check(f"Alt+F4 ends the program with status 0 (gave {status})", status == 0)
-            return 0 if failed == 0 else 1
+            return 0 if checks.failed == 0 else 1
 
         # After a still screen, quick presses and a held key's repeat rate are all taken.
         wide7 = lambda: w.is_(255, 355, 9) and not w.is_(285, 355, 9)
@@ -319,8 +313,8 @@ def main(exe, prefix, mode=None):
             program.kill()
         # The program's wine server and desktop belong to this display, which ends with the test.
         subprocess.run(["wineserver", "-k"], env=env, check=False)
-    print(f"windows: {passed} passed, {failed} failed")
-    return 0 if failed == 0 and passed > 0 else 1
+    print(f"windows: {checks.passed} passed, {checks.failed} failed")
+    return 0 if checks.failed == 0 and checks.passed > 0 else 1
 
 
 if __name__ == "__main__":

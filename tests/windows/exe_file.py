@@ -14,16 +14,12 @@ import struct
 import subprocess
 import sys
 
+import checks
+from checks import check
+
 FORBIDDEN = {"SetSystemTime", "SuspendThread", "GetThreadContext", "SetThreadContext"}
 WINDOWS_DLLS = {"advapi32.dll", "gdi32.dll", "imm32.dll", "kernel32.dll", "msvcrt.dll", "shell32.dll",
                 "user32.dll", "winmm.dll"}
-failed = 0
-
-
-def check(name, ok):
-    global failed
-    failed += not ok
-    print(("ok - " if ok else "FAIL - ") + name, flush=True)
 
 
 def decoded(value):
@@ -77,8 +73,8 @@ def main(exe, version):
     sizes = sorted((data[6 + 16 * i] or 256) for i in range(count))
     check(f"the icon holds 16, 24, 32 and 48 pixels as well as the large sizes ({sizes})",
           {16, 24, 32, 48, 256} <= set(sizes))
-    print(f"exe: {failed} failed")
-    return 1 if failed else 0
+    print(f"exe: {checks.failed} failed")
+    return 1 if checks.failed else 0
 
 
 if __name__ == "__main__":

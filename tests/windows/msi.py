@@ -21,15 +21,11 @@ import sys
 import tempfile
 import time
 
+import checks
+from checks import check
+
 CAPTION = "玉突きシミュレーション"
 HERE = os.path.dirname(os.path.abspath(__file__))
-failed = 0
-
-
-def check(name, ok):
-    global failed
-    failed += not ok
-    print(("ok - " if ok else "FAIL - ") + name, flush=True)
 
 
 def main(msi, prefix, build, end_session):
@@ -189,8 +185,8 @@ def main(msi, prefix, build, end_session):
     finally:
         subprocess.run(["wineserver", "-k"], env=env, check=False)
         shutil.rmtree(scratch, ignore_errors=True)
-    print(f"msi: {failed} failed")
-    return 1 if failed else 0
+    print(f"msi: {checks.failed} failed")
+    return 1 if checks.failed else 0
 
 
 if __name__ == "__main__":

@@ -22,15 +22,11 @@ import zipfile
 
 import olefile
 
+import checks
+from checks import check
+
 TOOLS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools")
 PUBLISHER = "玉突きプロジェクト"
-failed = 0
-
-
-def check(name, ok):
-    global failed
-    failed += not ok
-    print(("ok - " if ok else "FAIL - ") + name, flush=True)
 
 
 def summary(msi):
@@ -138,8 +134,8 @@ def main(build, version):
               f"Manufacturer\t{PUBLISHER}" in manufacturer and f"ARPCONTACT\t{PUBLISHER}" in manufacturer)
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
-    print(f"packages: {failed} failed")
-    return 1 if failed else 0
+    print(f"packages: {checks.failed} failed")
+    return 1 if checks.failed else 0
 
 
 if __name__ == "__main__":
