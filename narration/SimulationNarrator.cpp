@@ -124,7 +124,9 @@ std::string SimulationNarrator::BouncesMet(std::uint64_t beeps, const Reading& n
     for (; bouncesSaid_ < bounceBeeps_.size() &&
            static_cast<std::uint64_t>(bounceBeeps_[bouncesSaid_]) <= beeps;
          ++bouncesSaid_)
-        if (now.speed == texts_.slow) said += bounceWalls_[bouncesSaid_] + "。\n";
+        if (now.speed == texts_.slow)
+            said += words::Format(words::ja::kNarrationWords.wallMet, bounceWalls_[bouncesSaid_]) +
+                    "\n";
     return said;
 }
 

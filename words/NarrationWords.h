@@ -11,6 +11,7 @@ namespace words {
 struct NarrationWords {
     Text welcome;             // the start screen, in at most two sentences
     Text stopped;             // F10 cut the run short
+    Sentence<1> wallMet;      // {} the wall a slow run's ball has just met: "上のかべ"
     Sentence<3> limit;        // {} the side's label, {} {} its smallest and largest
     Text sizing;              // what the sizing loop waits for
     Text running;             // while the ball moves

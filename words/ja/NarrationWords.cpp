@@ -7,6 +7,7 @@ constexpr NarrationWords kNarrationWords{
         "玉突きシミュレーションです。矢印キーで大きさを変えて、リターンキーで玉を動かします"
         "（F10 で中断）。",
     .stopped = "玉を止めました。",
+    .wallMet = "{}。",
     .limit = "{}は {} から {} までです。",
     .sizing = "矢印キーで大きさを変えて、リターンキーで玉を動かします。",
     .running = "玉が動いています。",
