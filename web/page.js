@@ -22,8 +22,9 @@ Object.defineProperty(window, 'tamatsukiFrame', { get: () => (drawScale === 1 ? 
 // The one-file page travels alone, without the folder its links point to.
 if (ONE_FILE) for (const id of ['one-file', 'lesson']) document.getElementById(id).remove();
 if (location.protocol === 'file:' && !ONE_FILE) {
-  document.getElementById('served').style.display = 'block';
-  document.getElementById('page').style.display = 'none';
+  // The notice becomes the page's one main landmark.
+  document.getElementById('page').hidden = true;
+  document.getElementById('served').hidden = false;
   // The program's script, which comes next, never starts: its code cannot
   // be fetched from a file.
   window.Module = { instantiateWasm: () => ({}) };

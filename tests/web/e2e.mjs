@@ -163,7 +163,7 @@ async function desktop(engine) {
     });
     check(`${name}: the canvas has the focus when the page loads (${await focused()})`, (await focused()) === 'screen');
     check(`${name}: the page's content stands in its main landmark, under a heading`, await page.evaluate(() =>
-      document.querySelectorAll('main').length === 1 &&
+      [...document.querySelectorAll('main')].filter((m) => !m.hidden).length === 1 &&
       document.querySelector('main h1')?.textContent === '玉突きシミュレーション' &&
       document.querySelector('main').contains(document.getElementById('screen'))));
     const taken = (key, options = {}) => page.evaluate(([k, o]) => {
@@ -364,7 +364,7 @@ async function desktop(engine) {
           await s.until(() => page.evaluate(() => location.pathname === '/lesson/' &&
                                             document.querySelectorAll('a[href$=".pdf"]').length === 5), 10));
     check(`${name}: the teacher's section stands in its main landmark, under a heading`, await page.evaluate(() =>
-      document.querySelectorAll('main').length === 1 && !!document.querySelector('main h1') &&
+      [...document.querySelectorAll('main')].filter((m) => !m.hidden).length === 1 && !!document.querySelector('main h1') &&
       document.querySelector('main').querySelectorAll('a[href$=".pdf"]').length === 5));
     check(`${name}: opened once, the teacher's section is kept offline`,
           await s.until(async () => (await cached()).filter((file) => file.endsWith('.pdf')).length === 5, 15));
@@ -378,7 +378,7 @@ async function desktop(engine) {
           await s.until(() => page.evaluate(() => location.pathname === '/lesson/' &&
                                             document.querySelectorAll('a[href$=".pdf"]').length === 5), 10));
     check(`${name}: the teacher's section stands in its main landmark, under a heading`, await page.evaluate(() =>
-      document.querySelectorAll('main').length === 1 && !!document.querySelector('main h1') &&
+      [...document.querySelectorAll('main')].filter((m) => !m.hidden).length === 1 && !!document.querySelector('main h1') &&
       document.querySelector('main').querySelectorAll('a[href$=".pdf"]').length === 5));
     const icon = await page.evaluate(async () => (await fetch('../favicon.png')).ok).catch(() => false);
     check(`${name}: offline, the teacher's page has its icon`, icon);
@@ -442,6 +442,13 @@ async function fromFile(engine) {
       });
       check(`${name}: index.html from a file says it must be served and points to tamatsuki.html`,
             /Web サーバー/.test(notice) && /served by a web server/.test(notice) && /tamatsuki\.html/.test(notice));
+      check(`${name}: the notice is the page's one main landmark, under a heading, its English lines in English`,
+            await index.evaluate(() => {
+              const mains = [...document.querySelectorAll('main')].filter((m) => !m.hidden);
+              return mains.length === 1 && mains[0].id === 'served' && mains[0].querySelector('h1') !== null &&
+                getComputedStyle(document.getElementById('page')).display === 'none' &&
+                mains[0].querySelector('[lang="en"]')?.textContent.includes('served by a web server') === true;
+            }));
     } finally {
       await index.close();
     }
