@@ -1,10 +1,11 @@
 // tamatsuki-table: the teacher's answer key and lesson packs. Steps the ball
 // by the program's own rules on the tables and prints or draws what it did.
 #include <cerrno>
+#include <charconv>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lesson/document/PackDocument.h"
@@ -27,15 +29,23 @@
 
 namespace {
 
-// Digits only, and no more than the largest table: no wrapping, no sign.
+// Digits only, at most `digits` of them: no sign, no space, no wrapping.
+std::optional<std::uint64_t> Whole(std::string_view text, std::size_t digits) {
+    if (text.empty() || text.size() > digits) return std::nullopt;
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return value;
+}
+
 bool ParseSide(const std::string& text, int& side) {
-    if (text.empty() || text.size() > 2) return false;
-    side = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-        side = side * 10 + (c - '0');
-    }
-    return side >= simulation::rules::kSmallestSide && side <= simulation::rules::kLargestModelled;
+    const auto value = Whole(text, 2);
+    if (!value || *value < simulation::rules::kSmallestSide ||
+        *value > simulation::rules::kLargestModelled)
+        return false;
+    side = static_cast<int>(*value);
+    return true;
 }
 
 bool ParseSize(const std::string& text, int& width, int& height) {
@@ -64,14 +74,10 @@ int Emit(const std::string& text, lesson::Language language) {
 }
 
 // SOURCE_DATE_EPOCH, as the reproducible builds define it: seconds since 1970.
-bool ParseEpoch(const char* text, std::time_t& seconds) {
-    if (std::strlen(text) > 12) return false;
-    seconds = 0;
-    for (const char* c = text; *c; ++c) {
-        if (*c < '0' || *c > '9') return false;
-        seconds = seconds * 10 + (*c - '0');
-    }
-    return true;
+bool ParseEpoch(std::string_view text, std::time_t& seconds) {
+    const auto value = Whole(text, 12);
+    if (value) seconds = static_cast<std::time_t>(*value);
+    return value.has_value();
 }
 
 }  // namespace

@@ -103,30 +103,20 @@ std::string SimulationNarrator::LimitMet(const std::string& key) const {
                          std::to_string(kSmallest), std::to_string(kLargest));
 }
 
-// The run's bounces as the model steps them, and the beeps each has been
-// heard by: one at a bounce, two at the right wall.
-void SimulationNarrator::StartCountingBounces() {
-    bounceBeeps_.clear();
-    bounceWalls_.clear();
-    bouncesSaid_ = 0;
-    int beeps = 0;
-    for (const lesson::Bounce& b :
-         lesson::Describe(lesson::ModelPath(runWidth_, runHeight_)).bounces) {
-        beeps += b.wall == lesson::Wall::Right ? 2 : 1;
-        bounceBeeps_.push_back(beeps);
-        bounceWalls_.push_back(lesson::WallName(b.wall, words::ja::kFigureWords));
-    }
-}
-
-// In a slow run, the walls met since the last reading, one short sentence each.
+// In a slow run, the walls met since the last reading, one short sentence
+// each: a bounce is heard by one beep, two at the right wall.
 std::string SimulationNarrator::BouncesMet(std::uint64_t beeps, const Reading& now) {
     std::string said;
-    for (; bouncesSaid_ < bounceBeeps_.size() &&
-           static_cast<std::uint64_t>(bounceBeeps_[bouncesSaid_]) <= beeps;
-         ++bouncesSaid_)
+    for (; bouncesSaid_ < runBounces_.size(); ++bouncesSaid_) {
+        const lesson::Wall wall = runBounces_[bouncesSaid_].wall;
+        const std::uint64_t heardBy = beepsHeard_ + (wall == lesson::Wall::Right ? 2 : 1);
+        if (heardBy > beeps) break;
+        beepsHeard_ = heardBy;
         if (now.speed == texts_.slow)
-            said += words::Format(words::ja::kNarrationWords.wallMet, bounceWalls_[bouncesSaid_]) +
+            said += words::Format(words::ja::kNarrationWords.wallMet,
+                                  lesson::WallName(wall, words::ja::kFigureWords)) +
                     "\n";
+    }
     return said;
 }
 
@@ -190,12 +180,15 @@ bool SimulationNarrator::Update(const console::Console& console) {
     } else {
         if (entered && now.phase == Phase::Running) {
             said_ += std::string(w.running) + "\n";
-            StartCountingBounces();
+            runBounces_ = lesson::Describe(lesson::ModelPath(runWidth_, runHeight_)).bounces;
+            bouncesSaid_ = 0;
+            beepsHeard_ = 0;
         }
         if (now.phase == Phase::Running)
             said_ += BouncesMet(console.Beeps() - beepsBeforeRun_, now);
         if (stopped) said_ += std::string(w.stopped) + "\n";
-        const std::string& lines = changed ? words_.NewLines() : std::string();
+        static const std::string kNone;
+        const std::string& lines = changed ? words_.NewLines() : kNone;
         for (std::size_t begin = 0; begin < lines.size();) {
             const std::size_t end = std::min(lines.find('\n', begin), lines.size());
             const std::string line = lines.substr(begin, end - begin);

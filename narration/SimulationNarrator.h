@@ -20,6 +20,7 @@
 
 #include "console/Narrator.h"
 #include "console/ScreenWords.h"
+#include "lesson/model/TableOutcome.h"
 
 namespace narration {
 
@@ -45,7 +46,6 @@ class SimulationNarrator : public console::Narrator {
     Reading Read() const;
     std::string LimitMet(const std::string& key) const;
     std::string Describe(const Reading& now) const;
-    void StartCountingBounces();
     std::string BouncesMet(std::uint64_t beeps, const Reading& now);
 
     ScreenTexts texts_;  // UTF-8
@@ -57,10 +57,10 @@ class SimulationNarrator : public console::Narrator {
     std::uint64_t keysRead_ = 0;  // as of the last whole reading of the size
     std::uint64_t keysSeen_ = 0;  // as of the last update
     std::uint64_t beepsSeen_ = 0;
-    std::string outcome_;                   // of the last run that reached its corner
-    std::vector<int> bounceBeeps_;          // of the run: the beeps heard by the end of each bounce
-    std::vector<std::string> bounceWalls_;  // and each bounce's wall, in words
-    std::size_t bouncesSaid_ = 0;
+    std::string outcome_;                     // of the last run that reached its corner
+    std::vector<lesson::Bounce> runBounces_;  // of the run, as the model steps it
+    std::size_t bouncesSaid_ = 0;             // of them, already met
+    std::uint64_t beepsHeard_ = 0;            // by the last one met
     std::string said_, description_;
 };
 

@@ -33,12 +33,13 @@ msibuild "$stage/tamatsuki.msi" -q "UPDATE \`Property\` SET \`Value\` = '$publis
 msibuild "$stage/tamatsuki.msi" -q "UPDATE \`Property\` SET \`Value\` = '$publisher' WHERE \`Property\` = 'ARPCONTACT'"
 msibuild "$stage/tamatsuki.msi" -q "UPDATE \`Shortcut\` SET \`Name\` = 'TAMATS~1|$name', \`Description\` = '最大公約数と最小公倍数を学ぶ玉突きのシミュレーション' WHERE \`Shortcut\` = 'StartMenuShortcut'"
 # The File table carries the exe's own four-part version, as Windows Installer
-# compares files by it; a rebuild of the same version upgrades in place
-# (the upgrade row takes its highest version too: VersionMaxInclusive), one
-# entry in Apps & features; the install location is set while installing.
+# compares files by it. The upgrade row takes its highest version too
+# (VersionMaxInclusive): a build of this version under another product code,
+# as builds made before the codes came from the version, is replaced in
+# place, one entry in Apps & features. The install location is set while
+# installing.
 msibuild "$stage/tamatsuki.msi" -q "UPDATE \`File\` SET \`Version\` = '$version.0' WHERE \`File\` = 'tamatsuki.exe'"
 # (Attributes is part of the upgrade row's key: the row is made anew.)
-upgrade_code=$(grep -o 'UpgradeCode="[^"]*"' "$top/tools/tamatsuki.wxs" | cut -d'"' -f2)
 msibuild "$stage/tamatsuki.msi" -q "DELETE FROM \`Upgrade\` WHERE \`ActionProperty\` = 'WIX_UPGRADE_DETECTED'"
 msibuild "$stage/tamatsuki.msi" -q "INSERT INTO \`Upgrade\` (\`UpgradeCode\`, \`VersionMax\`, \`Attributes\`, \`ActionProperty\`) VALUES ('{$upgrade_code}', '$version', 513, 'WIX_UPGRADE_DETECTED')"
 msibuild "$stage/tamatsuki.msi" -q "UPDATE \`CustomAction\` SET \`Type\` = 51 WHERE \`Action\` = 'SetInstallLocation'"

@@ -25,10 +25,11 @@ def digests(page, tag):
 
 
 def policy(page):
+    styles = digests(page, "style")
     return "; ".join([
         "default-src 'none'",
         " ".join(["script-src 'self' 'wasm-unsafe-eval'", *digests(page, "script")]),
-        " ".join(["style-src", *digests(page, "style")]) if digests(page, "style") else "style-src 'none'",
+        " ".join(["style-src", *styles]) if styles else "style-src 'none'",
         "img-src 'self' data:", "connect-src 'self' data:", "manifest-src 'self'", "worker-src 'self'",
         "base-uri 'none'", "form-action 'none'", "object-src 'none'"])
 

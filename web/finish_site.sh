@@ -27,11 +27,9 @@ python3 "$here/build_page.py" "${page[@]}" "$site/index.html"
 python3 "$here/build_page.py" "${page[@]}" "$site/tamatsuki.html" --one-file "$one_file_program" "$site/favicon.png"
 
 # The teacher's section: the packs in both languages, and one of all 81 tables,
-# dated by the commit (or SOURCE_DATE_EPOCH), so that the same source makes
-# the same files and a device keeps those it has.
-if [ -z "${SOURCE_DATE_EPOCH:-}" ] && commit_date=$(git -C "$here" log -1 --format=%ct 2>/dev/null); then
-  export SOURCE_DATE_EPOCH="$commit_date"
-fi
+# dated as every packed file is (tools/source_date.sh), so that the same
+# source makes the same files and a device keeps those it has.
+source "$here/../tools/source_date.sh"
 mkdir -p "$site/lesson"
 cp "$here/lesson.html" "$site/lesson/index.html"
 for language in ja en; do

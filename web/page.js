@@ -271,11 +271,7 @@ let focusBeforeHelp = null;
 function openHelp() {
   if (help.open) return;
   focusBeforeHelp = document.activeElement;
-  help.showModal();
-  // Firefox gives the focus back to a button pressed by Enter after its click: once more, after it.
-  const close = document.getElementById('help-close');
-  close.focus();
-  setTimeout(() => { if (help.open && document.activeElement !== close) close.focus(); }, 0);
+  help.showModal();  // which gives the focus to its close button (autofocus)
 }
 // (The close event comes a moment later: where the browser has given the
 // focus back, or the pupil has moved it on, it stays.)

@@ -32,9 +32,8 @@ Document LessonPack(Pack pack, const std::vector<TableOutcome>& chosen,
                     const std::vector<TableOutcome>& everyTable, Language language) {
     const words::PackWords& w = words::PackWordsIn(language);
     const words::TeacherProse& prose = words::TeacherProseIn(language);
-    const std::vector<TableOutcome> paired = WithSameShapePair(chosen);
-    const TableOutcome example = WorkedExample(paired);
-    const std::vector<TableOutcome>& tables = paired;
+    const std::vector<TableOutcome> tables = WithSameShapePair(chosen);
+    const TableOutcome example = WorkedExample(tables);
     const QuestionTables questions = ChooseQuestionTables(tables);
     const std::vector<pages::PlacedTable> places = pages::LayOutWorksheets(tables, language);
     int worksheetPages = 0;

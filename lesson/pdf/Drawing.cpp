@@ -48,10 +48,6 @@ std::string Phrased(const std::string& text) {
     return out;
 }
 
-}  // namespace
-
-namespace {
-
 PangoLayout* LayoutIn(cairo_t* cr, double size, bool bold) {
     PangoLayout* layout = pango_cairo_create_layout(cr);
     PangoFontDescription* font = pango_font_description_from_string(kFontFamily);

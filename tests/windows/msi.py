@@ -4,8 +4,8 @@ install per machine into Program Files with its Start-menu shortcut and its
 entry in Apps & features (name, publisher, version, folder); the installed
 program started from its path, ended by Alt+F4 with status 0, and ended at
 once with status 0 by the messages of Windows' shutdown and of an
-installer's Restart Manager; a rebuild of the same version and a newer
-version each replacing what is installed, one entry; a folder IT chose kept
+installer's Restart Manager; the same version installed again, and a newer
+version, each leaving one entry; a folder IT chose kept
 across an upgrade, another one refused for the version installed and taken
 by the next upgrade, which moves the program; no repair offered and the
 publisher as the contact; a silent uninstall that leaves nothing behind; and a
@@ -120,10 +120,10 @@ def main(msi, prefix, build, end_session):
             subprocess.run(["wineserver", "-k"], env=env, stderr=subprocess.DEVNULL)
             check(f"the installed program opens its window for the end of a session ({how})", False)
 
-        # A rebuild of the same version installs over it in place: one entry.
+        # The same version packed again (the same bytes) installs over it: one entry.
         status = wine("msiexec", "/i", rebuilt("1.0.0"), "/qn", "/norestart")
         entries = uninstall_entries()
-        check(f"a rebuild of 1.0.0 replaces 1.0.0: one entry ({status}, {entries})",
+        check(f"1.0.0 packed again installs over 1.0.0: one entry ({status}, {entries})",
               status == 0 and len(entries) == 1 and entries[0].get("DisplayVersion") == "1.0.0")
 
         # The installed program, from its path; with no window manager, Alt+F4 is Windows'.
