@@ -28,6 +28,9 @@ struct PackWords {
     Text wall;
     Text none;  // no bounces
     Text bounceList;
+    // Words a Japanese line must not break inside, '/' between them (the
+    // figures' headings above are kept whole too); none in other languages.
+    const char* keptWhole = "";
 
     // The pupils' pages.
     Text worksheet;
@@ -41,21 +44,36 @@ struct PackWords {
     Sentence<4> workedExample;  // {} table, {} corner, {} bounces (BounceCount), {} squares
     Text onTheProgram;          // how to check on the simulation
     Text prediction;
-    Text result;
     Text record;
     Text recordHint;
     Text recordGoesOn;
-    Text predictedCorner;
+    Text periods[3];  // each lesson's name, as its pages' outline gives it
+    Text reflection;
+    Text reflectionPrompt;
+    // Lesson 2: the squares crossed.
+    Text squaresTitle;
+    Text squaresHint;
+    Sentence<2> compare;  // {} and {} are two tables of one shape
+    Text squaresAndLcm;
+    Sentence<1> predictSquares;  // {} a table not drawn
+    // Lesson 3: the corner.
     Text findThePattern;
     Text mapHint;
     Text ruleInWords;
-    Text think;
-    Sentence<2> compare;  // {} and {} are two tables of one shape
-    Text squaresAndLcm;
-    Text bouncesAndGcd;
+    Text familyTitle;
+    Text familyHint;
+    Sentence<2> familyNext;  // {} and {}: the next two of the family
+    Text sortTitle;
+    Text sortHint;
+    Text evenOddHeading;
+    Text evenOdd;
+    Text widthOverGcdWords;  // 横 ÷ 最大公約数, as pupils write it
+    Text heightOverGcdWords;
+    Text evenOddQuestion;
+    Text bouncesQuestion;
+    Text think;  // the large tables' page
     Text tooLarge;
     Text beyondTheProgram;  // on a worksheet's table the program cannot size
-    Text byTheRule;         // the answer column of such a table
     Text table;
     Text reason;
 

@@ -32,13 +32,16 @@ Document LessonPack(Pack pack, const std::vector<TableOutcome>& chosen,
                     const std::vector<TableOutcome>& everyTable, Language language) {
     const words::PackWords& w = words::PackWordsIn(language);
     const words::TeacherProse& prose = words::TeacherProseIn(language);
-    const std::vector<TableOutcome> tables = WithSameShapePair(chosen);
-    const TableOutcome example = WorkedExample(tables);
-    const QuestionTables questions = ChooseQuestionTables(tables);
+    const std::vector<TableOutcome> tables = ProgramTablesFirst(WithSameShapePair(chosen));
+    const PlanTables plan{tables, WorkedExample(tables), ChooseQuestionTables(tables)};
     const std::vector<pages::PlacedTable> places = pages::LayOutWorksheets(tables, language);
-    int worksheetPages = 0;
-    for (const pages::PlacedTable& place : places)
-        worksheetPages = std::max(worksheetPages, place.page + 1);
+    const std::vector<pages::PlacedTable> answerPlaces =
+        pages::LayOutWorksheets(tables, language, pages::Opening::Tables);
+    auto pageCount = [](const std::vector<pages::PlacedTable>& placed) {
+        int count = 0;
+        for (const pages::PlacedTable& place : placed) count = std::max(count, place.page + 1);
+        return count;
+    };
 
     Document document{Format(w.tablesInPack, pack == Pack::Teacher ? w.packTitle : w.pupilPackTitle,
                              TableCount(tables.size(), words::FigureWordsIn(language))),
@@ -53,26 +56,33 @@ Document LessonPack(Pack pack, const std::vector<TableOutcome>& chosen,
             pages.push_back(std::move(page));
         }
     };
-    auto worksheets = [&](bool answers) {
-        std::vector<Page> run;
-        for (int p = 0; p < worksheetPages; ++p)
-            run.push_back(WorksheetPage(tables, example, places, p, answers, language));
-        return run;
-    };
     // The plan first: a teacher reads it before handing anything out.
     if (teacher) {
-        add({LessonPlanPage(tables, example, language)}, prose.planTitle, true);
-        add({PreparationPage(language)}, prose.preparationTitle, true);
+        add({UnitPlanPage(language), PeriodPlanPage(1, plan, language),
+             PeriodPlanPage(2, plan, language), PeriodPlanPage(3, plan, language),
+             BoardPlansPage(language)},
+            prose.planTitle, true);
+        std::vector<Page> preparation = {PreparationPage(language)};
+        for (Page& half : BoardMapPages(language)) preparation.push_back(std::move(half));
+        add(std::move(preparation), prose.preparationTitle, true);
     }
-    add(worksheets(false), w.worksheet, false);
-    add(RecordPages(tables, language), w.record, false);
-    add({MapPage(everyTable, false, language)}, w.findThePattern, false);
-    add({QuestionsPage(questions, language)}, w.think, false);
+    std::vector<Page> first;
+    for (int p = 0; p < pageCount(places); ++p)
+        first.push_back(WorksheetPage(tables, plan.example, places, p, false, language));
+    for (Page& page : RecordPages(tables, language)) first.push_back(std::move(page));
+    add(std::move(first), w.periods[0], false);
+    add({SquaresPage(plan.questions, language)}, w.periods[1], false);
+    add({MapPage(everyTable, false, language), FamilyPage(language), SortPage(tables, language),
+         LargeTablesPage(plan.questions, language)},
+        w.periods[2], false);
     if (teacher) {
-        add(worksheets(true), w.answers, true);
+        std::vector<Page> answers;
+        for (int p = 0; p < pageCount(answerPlaces); ++p)
+            answers.push_back(WorksheetPage(tables, plan.example, answerPlaces, p, true, language));
+        add(std::move(answers), w.answers, true);
         add({MapPage(everyTable, true, language)}, w.answerMap, true);
         add(ResultsPages(ResultRows(tables, everyTable), language), w.results, true);
-        add({NotesPage(questions, language)}, w.notes, true);
+        add({NotesPage(plan.questions, language)}, w.notes, true);
         add({ExtensionPage(language)}, w.extension, true);
     }
     return document;

@@ -1,6 +1,6 @@
 // A lesson pack as a document: its pages, each a heading and blocks (the
-// words of the lesson, tables to draw with their question boxes, the record,
-// the map, questions, the results, the plan's tables, paragraphs), chosen
+// words of the lesson, tables to draw with their question boxes, forms to
+// fill in, the map, questions, the results, the plan's tables and board, paragraphs), chosen
 // from the model and the words and worded whole. It knows no drawing library
 // and no file: a renderer turns it into a PDF, or into any other form, as it
 // is. Pages are decided here, so that every renderer has the same ones.
@@ -38,31 +38,45 @@ struct Terms {
     std::string notation = {};
 };
 
-// A table to draw, blank or with its answers, and its questions under it:
-// a prediction box beside a result box for each, or, where the program
-// cannot size the table, a note instead of the result boxes.
+// A table to draw, blank or with its answers, and a box for each of its
+// questions under it: the prediction on the pupils' pages, the answer on
+// the teacher's; where the program cannot size the table, a note beside.
 struct TableFigure {
     std::string name = {};
     TableOutcome table = {};
     pages::PlacedTable place = {};
     bool answers = false;
-    std::string predictionHead = {};
-    std::string resultHead = {};  // over the result boxes; empty where there is none
-    bool resultBoxes = true;
+    std::string boxHead = {};
     std::array<std::string, 3> labels = {};
     std::array<std::string, 3> values = {};  // the answers; empty on the pupils' pages
     std::string beyondNote = {};             // where the program cannot size it
 };
 
-// The record: a row for each table (its width and height), empty rows after.
-struct RecordTable {
-    std::array<std::string, 8> headings = {};
-    std::vector<std::pair<std::string, std::string>> rows = {};  // empty: to fill in
+// A form to fill in: its columns' heads and widths (millimetres, 180 in all),
+// and its rows, each cell given or empty to fill in.
+struct FormTable {
+    std::vector<std::string> headings = {};
+    std::vector<double> widths = {};
+    std::vector<std::vector<std::string>> rows = {};
+    double rowHeight = 11;  // millimetres
+};
+
+// The box at the end of a period's pages for what the pupil takes away.
+struct Reflection {
+    std::string heading = {}, prompt = {};
+};
+
+// Words to agree on, in a frame.
+struct NoteBox {
+    std::string heading = {};
+    std::vector<std::string> lines = {};
 };
 
 // The corners of every table the program can size, on a map of its sides.
 struct CornerMap {
     int sides = 0;
+    int firstColumn = 1, lastColumn = 0;  // the widths shown: all, or half of a board map
+    double cell = 13;                     // millimetres
     bool filled = false;
     std::vector<TableOutcome> tables = {};  // whose corners the filled map shows
     std::string acrossAxis = {}, upAxis = {};
@@ -90,11 +104,18 @@ struct ResultsTable {
     std::vector<std::array<std::string, 9>> rows = {};
 };
 
-// A lesson's steps: stage (empty where the last one goes on), minutes, what
-// the pupils do, what the teacher helps with and looks for.
+// A table of the plan: heads and widths (millimetres, 180 in all), rows of
+// wrapped text; the first column bold.
 struct PlanTable {
-    std::array<std::string, 4> headings = {};
-    std::vector<std::array<std::string, 4>> rows = {};
+    std::vector<std::string> headings = {};
+    std::vector<double> widths = {};
+    std::vector<std::vector<std::string>> rows = {};
+};
+
+// The board as the teacher plans it: columns, each a heading and its lines.
+struct BoardPlan {
+    std::string title = {};
+    std::vector<std::pair<std::string, std::vector<std::string>>> columns = {};
 };
 
 // Which group runs which tables: a label and the sizes, a line each.
@@ -110,14 +131,15 @@ struct Paragraph {
     Gap gap = Gap::None;
 };
 
-using Block = std::variant<Terms, TableFigure, RecordTable, CornerMap, Question, TableQuestion,
-                           ResultsTable, PlanTable, GroupList, Paragraph>;
+using Block = std::variant<Terms, TableFigure, FormTable, Reflection, NoteBox, CornerMap, Question,
+                           TableQuestion, ResultsTable, PlanTable, BoardPlan, GroupList, Paragraph>;
 
 struct Page {
     PageHeading heading;
     std::vector<Block> blocks = {};
     std::string band = {};     // the teacher's band across the top; empty on the pupils' pages
     std::string section = {};  // the outline's entry where a section begins; else empty
+    int period = 0;            // the lesson a pupils' page is for, from 1; 0 for the teacher's
 };
 
 struct Document {

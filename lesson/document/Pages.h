@@ -1,6 +1,9 @@
 // The pages of a pack, each made from the model and the words: the pupils'
-// (worksheets, the record, the map, the questions) and the teacher's (the
-// plan, its preparation, the results, the notes, going further).
+// for each lesson (worksheets and the record; the squares crossed; the map,
+// the family 3 × □, the sorting by corner and the large tables), and the
+// teacher's (the plan of the unit and of each lesson, the board plans, the
+// preparation and its board map, the answers, the results, the notes, going
+// further).
 #pragma once
 
 #include <vector>
@@ -11,24 +14,35 @@
 
 namespace lesson::document {
 
-// Worksheets, or with answers the same pages filled in; the first opens with
-// the words of the lesson on the worked example.
+// Worksheets, or with answers the same tables filled in; the first pupils'
+// page opens with the words of the lesson on the worked example.
 Page WorksheetPage(const std::vector<TableOutcome>& tables, const TableOutcome& example,
                    const std::vector<pages::PlacedTable>& places, int page, bool answers,
                    Language language);
-// The record takes as many pages as its rows need, and ends with empty rows.
-int RecordPageCount(std::size_t tables);
+// The record takes as many pages as its rows need, ends with empty rows and
+// the lesson's reflection.
 std::vector<Page> RecordPages(const std::vector<TableOutcome>& tables, Language language);
-// The map of every table's corner: blank with its legend and a box for the rule, or filled.
+Page SquaresPage(const QuestionTables& questions, Language language);
+// The map of every table's corner: blank with its legend, or filled.
 Page MapPage(const std::vector<TableOutcome>& every, bool filled, Language language);
-// The last pupils' page: questions that lead to the rule.
-Page QuestionsPage(const QuestionTables& questions, Language language);
+Page FamilyPage(Language language);
+Page SortPage(const std::vector<TableOutcome>& tables, Language language);
+Page LargeTablesPage(const QuestionTables& questions, Language language);
 
-// The two lessons as a plan, made from the pack's tables; then where the
-// program is and which group runs which tables.
-Page LessonPlanPage(const std::vector<TableOutcome>& tables, const TableOutcome& example,
-                    Language language);
+// The teacher's: what the plan's steps name from the pack.
+struct PlanTables {
+    std::vector<TableOutcome> tables;  // the worksheets', the program's first
+    TableOutcome example;
+    QuestionTables questions;
+};
+Page UnitPlanPage(Language language);
+Page PeriodPlanPage(int period, const PlanTables& plan, Language language);
+inline constexpr int kLessonMinutes = 45;
+// Each lesson's minutes, step by step, as the plan gives them: 45 in all.
+std::vector<int> PeriodMinutes(int period, const PlanTables& plan);
+Page BoardPlansPage(Language language);
 Page PreparationPage(Language language);
+std::vector<Page> BoardMapPages(Language language);
 // The results table takes as many pages as it needs.
 std::vector<Page> ResultsPages(const std::vector<TableOutcome>& rows, Language language);
 Page NotesPage(const QuestionTables& questions, Language language);

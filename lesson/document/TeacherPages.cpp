@@ -2,11 +2,12 @@
 // results table, the notes on the rule and why it holds, and a page for going
 // further. Every figure on them is computed, by the rule (held against the
 // model in the tests) or from the tables' outcomes.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <span>
 #include <tuple>
 
-#include "Clauses.h"
 #include "Pages.h"
 #include "lesson/model/Rule.h"
 #include "words/PackWords.h"
@@ -16,10 +17,10 @@ namespace lesson::document {
 namespace {
 
 Paragraph Heading(const std::string& text, Paragraph::Gap gap = Paragraph::Gap::None) {
-    return {Clauses(text), Paragraph::Kind::Heading, gap};
+    return {text, Paragraph::Kind::Heading, gap};
 }
 Paragraph Body(const std::string& text, Paragraph::Gap gap = Paragraph::Gap::None) {
-    return {Clauses(text), Paragraph::Kind::Body, gap};
+    return {text, Paragraph::Kind::Body, gap};
 }
 
 std::string Figures(const RuleOutcome& r, Language language) {
@@ -32,7 +33,7 @@ std::string Figures(const RuleOutcome& r, Language language) {
 }
 
 // The sizes, joined, as one list; past eight, their number, shared out among
-// the groups, as no pair works through more in a lesson.
+// the pairs, as no pair works through more in a lesson.
 std::string SizeList(const std::vector<TableOutcome>& tables, const words::TeacherProse& p,
                      Language language) {
     const char* separator = p.listSeparator;
@@ -68,47 +69,179 @@ std::vector<Page> ResultsPages(const std::vector<TableOutcome>& rows, Language l
     return out;
 }
 
-Page LessonPlanPage(const std::vector<TableOutcome>& tables, const TableOutcome& example,
-                    Language language) {
+namespace {
+
+std::vector<std::string> Lines(const char* text) {
+    std::vector<std::string> lines;
+    const std::string all = text;
+    for (std::size_t start = 0; start <= all.size();) {
+        const std::size_t end = std::min(all.find('\n', start), all.size());
+        lines.push_back(all.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::span<const words::PlanStep> StepsOf(int period, const words::TeacherProse& p) {
+    if (period == 1) return p.period1Steps;
+    if (period == 2) return p.period2Steps;
+    return p.period3Steps;
+}
+
+int Round(double minutes) {
+    return static_cast<int>(std::lround(minutes));
+}
+
+}  // namespace
+
+Page UnitPlanPage(Language language) {
     const words::TeacherProse& p = words::TeacherProseIn(language);
-    std::vector<TableOutcome> checked, beyond;
-    for (const TableOutcome& t : tables)
-        (OnTheProgram(t.width, t.height) ? checked : beyond).push_back(t);
-    // Each step names what the pack gives it: its example, the tables drawn
-    // and checked in the first lesson, those only the rule can answer.
+    using Gap = Paragraph::Gap;
+    PlanTable criteria{{p.aspectHead, p.criterionHead}, {42, 138}, {}};
+    for (int i = 0; i < 3; ++i) criteria.rows.push_back({p.aspects[i], p.criteria[i]});
+    PlanTable schedule{{p.periodHead, p.periodAimHead, p.periodWorkHead}, {30, 75, 75}, {}};
+    for (int i = 0; i < 3; ++i)
+        schedule.rows.push_back({p.periods[i].title, p.periods[i].aim, p.periodWork[i]});
+    return {{p.planTitle, "", ""},
+            {Heading(p.unitNameHeading), Body(p.unitName), Heading(p.unitGoalHeading, Gap::Large),
+             Body(p.unitGoal), Heading(p.criteriaHeading, Gap::Large), criteria,
+             Heading(p.scheduleHeading, Gap::Large), schedule}};
+}
+
+// The plan's minutes for a lesson, from the pack's tables: drawing a table
+// takes longer the more squares it has; where the tables ask more than the
+// lesson holds, the pairs share them out.
+std::vector<int> PeriodMinutes(int period, const PlanTables& plan) {
+    const words::TeacherProse& p = words::TeacherProseIn(Language::Japanese);
+    const std::span<const words::PlanStep> steps = StepsOf(period, p);
+    double drawing = 0, checking = 0;
+    for (const TableOutcome& t : plan.tables) {
+        drawing += 1 + t.squares / 12.0;
+        if (OnTheProgram(t.width, t.height)) checking += 1;
+    }
+    const double shares = std::max(1.0, std::ceil((drawing + checking) / 25));
+    const double rows = static_cast<double>(plan.tables.size());
+    int fixed = 0;
+    for (const words::PlanStep& step : steps)
+        if (step.from == words::StepMinutes::Fixed) fixed += step.minutes;
+    const int room = kLessonMinutes - fixed;  // for the steps the pack decides
+    auto within = [](int m, int lowest, int highest) {
+        return std::clamp(m, lowest, std::max(lowest, highest));
+    };
+    const int draw = within(Round(drawing / shares), 8, room - 5);
+    const int check = within(Round(checking / shares), 5, room - draw);
+    const int record = std::clamp(Round(std::min(rows, 16.0) * 0.75), 6, 12);
+    const int sorting = std::clamp(Round(std::min(rows, 12.0) * 0.5), 3, 6);
+    std::vector<int> minutes;
+    int given = 0;
+    for (const words::PlanStep& step : steps) {
+        int m = step.minutes;
+        switch (step.from) {
+            case words::StepMinutes::Drawing:
+                m = draw;
+                break;
+            case words::StepMinutes::Checking:
+                m = check;
+                break;
+            case words::StepMinutes::RecordColumns:
+                m = record;
+                break;
+            case words::StepMinutes::ClassMap:
+                m = Round(static_cast<double>(GroupTables()[0].size()) * 0.7) + 2;
+                break;
+            case words::StepMinutes::Sorting:
+                m = sorting;
+                break;
+            default:
+                break;
+        }
+        if (step.from == words::StepMinutes::OwnTables || step.from == words::StepMinutes::Rest)
+            m = 0;
+        minutes.push_back(m);
+        given += m;
+    }
+    // What is left goes to the pupils' own tables, or to the talk; a few
+    // minutes of their own tables are not worth a step and go to checking.
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (steps[i].from == words::StepMinutes::Rest) minutes[i] = kLessonMinutes - given;
+        if (steps[i].from == words::StepMinutes::OwnTables) {
+            const int left = kLessonMinutes - given;
+            if (left >= steps[i].minutes)
+                minutes[i] = left;
+            else
+                minutes[i - 1] += left;
+        }
+    }
+    return minutes;
+}
+
+Page PeriodPlanPage(int period, const PlanTables& plan, Language language) {
+    const words::TeacherProse& p = words::TeacherProseIn(language);
+    const words::FigureWords& figures = words::FigureWordsIn(language);
+    const words::PeriodPlan& lesson = p.periods[period - 1];
+    std::vector<TableOutcome> checked;
+    for (const TableOutcome& t : plan.tables)
+        if (OnTheProgram(t.width, t.height)) checked.push_back(t);
+    const QuestionTables& q = plan.questions;
+    auto sizes = [&](const std::vector<std::pair<long, long>>& list) {
+        std::string joined;
+        for (const auto& size : list)
+            joined += (joined.empty() ? std::string() : std::string(p.listSeparator)) +
+                      SizeName(size.first, size.second);
+        return joined;
+    };
+    // Each step names what the pack gives it.
     auto activity = [&](const words::PlanStep& step) {
         switch (step.fill) {
             case words::PlanFill::Example:
-                return step.Activity(SizeName(example.width, example.height));
+                return step.Activity(SizeName(plan.example.width, plan.example.height));
             case words::PlanFill::Drawn:
+            case words::PlanFill::Record:
+                return step.Activity(SizeList(plan.tables, p, language));
             case words::PlanFill::Checked:
                 return step.Activity(SizeList(checked, p, language));
+            case words::PlanFill::SameShape:
+                return step.Activity(q.sameShape ? sizes({q.shapes[0], q.shapes[1]})
+                                                 : sizes({q.predicted}));
+            case words::PlanFill::Predicted:
+                return step.Activity(sizes({q.predicted}));
+            case words::PlanFill::Share:
+                return step.Activity(TableCount(GroupTables()[0].size(), figures));
             case words::PlanFill::Beyond:
-                return step.Activity(beyond.empty() ? std::string(p.noneBeyond)
-                                                    : SizeList(beyond, p, language));
+                return step.Activity(q.tooLarge.empty() ? std::string(p.noneBeyond)
+                                                        : sizes(q.tooLarge));
             default:
                 return step.Activity("");
         }
     };
-    Page page{{p.planTitle, "", ""}};
-    page.blocks.emplace_back(Heading(p.unitGoalHeading));
-    page.blocks.emplace_back(Body(p.unitGoal));
-    const std::tuple<const char*, const char*, std::span<const words::PlanStep>> lessons[] = {
-        {p.lesson1, p.aim1, p.lesson1Steps}, {p.lesson2, p.aim2, p.lesson2Steps}};
-    for (const auto& [title, aim, steps] : lessons) {
-        page.blocks.emplace_back(Heading(title, Paragraph::Gap::Large));
-        page.blocks.emplace_back(
-            Paragraph{Clauses(std::string(p.aimHeading) + ": " + aim), Paragraph::Kind::Aim});
-        PlanTable table{{p.stageHead, p.minutesHead, p.activityHead, p.supportHead}, {}};
-        const char* stage = "";
-        for (const words::PlanStep& step : steps) {
-            table.rows.push_back({std::string(step.stage) != stage ? step.stage.c_str() : "",
-                                  Format(p.minutes, std::to_string(step.minutes)),
-                                  ClausesIn(activity(step), language),
-                                  ClausesIn(step.support, language)});
-            stage = step.stage;
-        }
-        page.blocks.emplace_back(std::move(table));
+    PlanTable steps{{p.stageHead, p.activityHead, p.questionHead, p.supportHead, p.assessmentHead},
+                    {17, 38, 47, 40, 38},
+                    {}};
+    const std::vector<int> minutes = PeriodMinutes(period, plan);
+    const std::span<const words::PlanStep> planned = StepsOf(period, p);
+    const char* stage = "";
+    for (std::size_t i = 0; i < planned.size(); ++i) {
+        const words::PlanStep& step = planned[i];
+        if (minutes[i] == 0) continue;
+        const std::string head = std::string(step.stage) != stage ? step.stage.c_str() : "";
+        steps.rows.push_back(
+            {head + (head.empty() ? "" : "\n") + Format(p.minutes, std::to_string(minutes[i])),
+             activity(step), step.question, step.support, step.assessment});
+        stage = step.stage;
+    }
+    return {{lesson.title, "", ""},
+            {Paragraph{std::string(p.aimHeading) + ": " + lesson.aim.c_str(), Paragraph::Kind::Aim},
+             Heading(p.developmentHeading, Paragraph::Gap::Small), steps}};
+}
+
+Page BoardPlansPage(Language language) {
+    const words::TeacherProse& p = words::TeacherProseIn(language);
+    Page page{{p.boardHeading, "", ""}};
+    for (const words::PeriodPlan& lesson : p.periods) {
+        BoardPlan board{lesson.title, {}};
+        for (const words::BoardColumn& column : lesson.board)
+            board.columns.emplace_back(column.heading, Lines(column.lines));
+        page.blocks.emplace_back(std::move(board));
     }
     return page;
 }
@@ -116,31 +249,59 @@ Page LessonPlanPage(const std::vector<TableOutcome>& tables, const TableOutcome&
 Page PreparationPage(Language language) {
     const words::TeacherProse& p = words::TeacherProseIn(language);
     GroupList groups;
-    for (int group = 1; group <= kLargestSimulated; ++group) {
+    int number = 1;
+    for (const auto& tables : GroupTables()) {
         std::string sizes;
-        for (int height = 1; height <= kLargestSimulated; ++height)
-            sizes += (height > 1 ? std::string(p.listSeparator) : "") + SizeName(group, height);
-        groups.groups.emplace_back(Format(p.group, std::to_string(group)), sizes);
+        for (auto [width, height] : tables)
+            sizes += (sizes.empty() ? "" : std::string(p.listSeparator)) + SizeName(width, height);
+        groups.groups.emplace_back(Format(p.group, std::to_string(number++)), sizes);
     }
     return {{p.preparationTitle, "", ""},
             {Heading(p.whereHeading), Body(p.where),
              Heading(p.groupsHeading, Paragraph::Gap::Small), groups}};
 }
 
+std::vector<Page> BoardMapPages(Language language) {
+    const words::TeacherProse& p = words::TeacherProseIn(language);
+    const words::PackWords& w = words::PackWordsIn(language);
+    std::vector<Page> out;
+    // Two halves side by side make one map, at a size the class reads from its seats.
+    for (auto [first, last] : {std::pair{1, 5}, std::pair{6, kLargestSimulated}}) {
+        CornerMap map{kLargestSimulated, first, last, 22};
+        map.acrossAxis = std::string(w.width) + " →";
+        map.upAxis = std::string(w.height) + " ↑";
+        out.push_back({{p.boardMapTitle, p.boardMapHint, ""}, {map}});
+    }
+    return out;
+}
+
 Page NotesPage(const QuestionTables& questions, Language language) {
     const words::TeacherProse& p = words::TeacherProseIn(language);
+    const words::FigureWords& figures = words::FigureWordsIn(language);
     using Gap = Paragraph::Gap;
+    auto figuresOf = [&](std::pair<long, long> size) {
+        return Body(Figures(ByTheRule(size.first, size.second), language));
+    };
     Page page{{words::PackWordsIn(language).notes, "", ""},
               {Heading(p.patternHeading), Body(p.pattern), Heading(p.whyHeading, Gap::Large),
                Body(p.whyUnfold), Body(p.whyCorner), Heading(p.answersHeading, Gap::Large),
                Body(p.sameShapeAnswer)}};
     if (questions.sameShape)
-        for (const auto& size : questions.shapes)
-            page.blocks.emplace_back(Body(Figures(ByTheRule(size.first, size.second), language)));
+        for (const auto& size : questions.shapes) page.blocks.emplace_back(figuresOf(size));
     page.blocks.emplace_back(Body(p.recordAnswer, Gap::Small));
+    page.blocks.emplace_back(figuresOf(questions.predicted));
+    // The family, corner by corner, then its next two by the rule.
+    std::string family = std::string(p.familyHeading) + ": ";
+    for (int height = 1; height <= kLargestSimulated; ++height)
+        family += (height > 1 ? std::string(p.listSeparator) : "") +
+                  SizeName(kFamilyWidth, height) + " " +
+                  CornerName(ByTheRule(kFamilyWidth, height).corner, figures);
+    page.blocks.emplace_back(Body(family, Gap::Small));
+    for (int next : kFamilyNext) page.blocks.emplace_back(figuresOf({kFamilyWidth, next}));
+    page.blocks.emplace_back(Body(p.evenOddAnswer, Gap::Small));
+    page.blocks.emplace_back(Body(p.bouncesAnswer, Gap::Small));
     page.blocks.emplace_back(Body(p.tooLargeAnswer, Gap::Small));
-    for (const auto& size : questions.tooLarge)
-        page.blocks.emplace_back(Body(Figures(ByTheRule(size.first, size.second), language)));
+    for (const auto& size : questions.tooLarge) page.blocks.emplace_back(figuresOf(size));
     return page;
 }
 

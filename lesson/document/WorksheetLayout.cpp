@@ -9,7 +9,7 @@ namespace {
 constexpr double kSideRoom = 5 * kMm;  // bounce numbers beside the left and right walls
 
 double BlockWidth(Language language) {
-    return BlockFor(language).label + 2 * BlockFor(language).box + kBoxGap;
+    return BlockFor(language).label + BlockFor(language).box;
 }
 
 // The largest whole millimetre, 10 at most and 5 at least, at which the
@@ -32,18 +32,21 @@ double CellFor(const TableOutcome& t) {
 // size or a smaller one down to 6 mm, so that a page is filled before the
 // next is started; a table that fits no page so far starts a new one.
 std::vector<PlacedTable> LayOutWorksheets(const std::vector<TableOutcome>& tables,
-                                          Language language) {
+                                          Language language, Opening opening) {
     const double kBlockWidth = BlockWidth(language);
     constexpr double kGap = 5 * kMm;
     constexpr int kSmallestShared = 6;  // millimetres
-    const double firstTop = kBodyTop + kTermsHeight + 5 * kMm;
+    const double firstTop =
+        opening == Opening::Terms ? kBodyTop + kTermsHeight + 5 * kMm : kBodyTop;
     // The page's tables at one square size, or nothing where they do not fit.
     auto place = [&](const std::vector<std::size_t>& members, int page, double cell) {
         std::vector<PlacedTable> out;
         double x = kMargin, y = page == 0 ? firstTop : kBodyTop, rowHeight = 0;
         for (std::size_t i : members) {
             const TableOutcome& t = tables[i];
-            const double width = 2 * kSideRoom + std::max(t.width * cell, kBlockWidth);
+            const double block =
+                kBlockWidth + (OnTheProgram(t.width, t.height) ? 0 : kBeyondNoteWidth);
+            const double width = 2 * kSideRoom + std::max(t.width * cell, block);
             const double height =
                 kLabelHeight + t.height * cell + kBelowTable + kBlockHeight + kGap;
             if (x > kMargin && x + width > kPageWidth - kMargin + 0.01) {
@@ -85,9 +88,10 @@ std::vector<PlacedTable> LayOutWorksheets(const std::vector<TableOutcome>& table
         auto places = place({i}, number, own);
         // Under the words, smaller squares before a page of words alone.
         for (int mm = static_cast<int>(std::lround(own / kMm)) - 1;
-             places.empty() && number == 0 && mm >= kSmallestShared; --mm)
+             places.empty() && number == 0 && opening == Opening::Terms && mm >= kSmallestShared;
+             --mm)
             places = place({i}, 0, mm * kMm);
-        if (places.empty() && number == 0) {
+        if (places.empty() && number == 0 && opening == Opening::Terms) {
             pages.push_back({});  // the words' page stays without tables
             places = place({i}, 1, own);
         }

@@ -17,14 +17,19 @@ struct PlacedTable {
     int page;  // 0 for the first worksheet page
     double left, top, cell;
 };
+// What the first page opens with: the words of the lesson (the pupils'), or
+// tables from the top (the answers').
+enum class Opening { Terms, Tables };
 // In the tables' order, each on the first page that can take it.
 std::vector<PlacedTable> LayOutWorksheets(const std::vector<TableOutcome>& tables,
-                                          Language language = Language::Japanese);
+                                          Language language = Language::Japanese,
+                                          Opening opening = Opening::Terms);
 
 inline constexpr double kLabelHeight = 13 * kMm;  // the table's name, above the bounce numbers
 inline constexpr double kBelowTable = 8 * kMm;    // bounce numbers under the bottom wall
 // A box holds the longest answer (右下, "bottom right") with room for a
-// child's hand, and the labels stand on one line at the pupils' size.
+// child's hand, and the labels stand on one line at the pupils' size. One
+// column of boxes: the prediction, or the answer.
 struct BlockSizes {
     double label, box;
 };
@@ -32,7 +37,9 @@ inline BlockSizes BlockFor(Language language) {
     return language == Language::Japanese ? BlockSizes{28 * kMm, 24 * kMm}
                                           : BlockSizes{20 * kMm, 28 * kMm};
 }
-inline constexpr double kBoxHeight = 10 * kMm, kBoxGap = 2 * kMm;
+inline constexpr double kBoxHeight = 10 * kMm;
+// Beside the boxes of a table the program cannot size: its note, at the pupils' size.
+inline constexpr double kBeyondNoteWidth = 42 * kMm;
 inline constexpr double kRowPitch = 11 * kMm;
 inline constexpr double kBlockHeight = 6 * kMm + 3 * kRowPitch;
 

@@ -56,10 +56,17 @@ QuestionTables ChooseQuestionTables(const std::vector<TableOutcome>& tables) {
                 q.shapes[0] = {tables[i].width, tables[i].height};
                 q.shapes[1] = {tables[j].width, tables[j].height};
             }
+    // Not square, with squares enough that drawing would be slow.
+    for (auto size : {std::pair<long, long>{9, 6}, {8, 6}, {6, 9}, {9, 4}, {8, 3}, {7, 4}, {6, 4}})
+        if (!Has(tables, size.first, size.second)) {
+            q.predicted = size;
+            break;
+        }
+    if (q.predicted.first == 0) q.predicted = {9, 6};
     long largest = 0;
     for (const TableOutcome& t : tables) largest = std::max<long>({largest, t.width, t.height});
     // Two that a class could still imagine, then two no one would draw.
-    constexpr std::pair<long, long> kNear[] = {{3, 10}, {3, 12}, {3, 21}, {4, 30}, {6, 45}};
+    constexpr std::pair<long, long> kNear[] = {{3, 12}, {3, 21}, {4, 30}, {6, 45}};
     for (auto size : kNear)
         if (size.second > largest && q.tooLarge.size() < 2) q.tooLarge.push_back(size);
     q.tooLarge.push_back({3, 100});
@@ -83,6 +90,20 @@ std::vector<TableOutcome> WithSameShapePair(const std::vector<TableOutcome>& tab
                 }
         }
     return completed;
+}
+
+std::vector<TableOutcome> ProgramTablesFirst(std::vector<TableOutcome> tables) {
+    std::stable_partition(tables.begin(), tables.end(),
+                          [](const TableOutcome& t) { return OnTheProgram(t.width, t.height); });
+    return tables;
+}
+
+std::vector<std::vector<std::pair<int, int>>> GroupTables() {
+    std::vector<std::vector<std::pair<int, int>>> groups(kGroups);
+    for (int width = 1; width <= kLargestSimulated; ++width)
+        for (int height = 1; height <= kLargestSimulated; ++height)
+            groups[static_cast<std::size_t>((width + height) % kGroups)].push_back({width, height});
+    return groups;
 }
 
 }  // namespace lesson

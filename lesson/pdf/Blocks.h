@@ -12,12 +12,15 @@ namespace lesson::pdf {
 // y below it. In PupilBlocks.cpp and TeacherBlocks.cpp.
 double Draw(cairo_t* cr, const document::Terms& terms, double y, Language language);
 double Draw(cairo_t* cr, const document::TableFigure& figure, double y, Language language);
-double Draw(cairo_t* cr, const document::RecordTable& record, double y, Language language);
+double Draw(cairo_t* cr, const document::FormTable& form, double y, Language language);
+double Draw(cairo_t* cr, const document::Reflection& reflection, double y, Language language);
+double Draw(cairo_t* cr, const document::NoteBox& note, double y, Language language);
 double Draw(cairo_t* cr, const document::CornerMap& map, double y, Language language);
 double Draw(cairo_t* cr, const document::Question& question, double y, Language language);
 double Draw(cairo_t* cr, const document::TableQuestion& question, double y, Language language);
 double Draw(cairo_t* cr, const document::ResultsTable& results, double y, Language language);
 double Draw(cairo_t* cr, const document::PlanTable& plan, double y, Language language);
+double Draw(cairo_t* cr, const document::BoardPlan& board, double y, Language language);
 double Draw(cairo_t* cr, const document::GroupList& groups, double y, Language language);
 double Draw(cairo_t* cr, const document::Paragraph& paragraph, double y, Language language);
 

@@ -18,13 +18,11 @@ void SetColour(cairo_t* cr, const Rgb& c) {
 
 // A text whose phrases are marked with '|' may break between them and nowhere
 // else: a word joiner (U+2060) between the characters inside a phrase, a
-// zero-width space (U+200B) at each mark. A phrase too long for any line
-// (more than kLongestPhrase characters, about the narrowest column's line) is
-// left to pango's own breaking, which keeps 。 and 、 off a line's start, so
-// that nothing runs past its width. Texts without marks are left as they are.
-constexpr std::size_t kLongestPhrase = 16;
-
-std::string Phrased(const std::string& text) {
+// zero-width space (U+200B) at each mark. A phrase longer than a line (of
+// `longest` characters) is left to pango's own breaking, which keeps 。 and
+// 、 off a line's start, so that nothing runs past its width. Texts without
+// marks are left as they are.
+std::string Phrased(const std::string& text, std::size_t longest) {
     if (text.find('|') == std::string::npos) return text;
     std::string out;
     for (std::size_t start = 0; start <= text.size();) {
@@ -34,7 +32,7 @@ std::string Phrased(const std::string& text) {
         for (std::size_t i = start; i < end;
              i += CharacterLength(static_cast<unsigned char>(text[i])))
             ++characters;
-        const bool joined = characters <= kLongestPhrase;
+        const bool joined = characters <= longest;
         for (std::size_t i = start; i < end;) {
             const std::size_t length = CharacterLength(static_cast<unsigned char>(text[i]));
             if (joined && i > start) out += "\u2060";
@@ -72,15 +70,24 @@ double TextWidth(cairo_t* cr, const std::string& text, double size) {
 double DrawText(cairo_t* cr, const std::string& text, double x, double y, double size, Align align,
                 double width, bool bold, const char* tag) {
     PangoLayout* layout = LayoutIn(cr, size, bold);
+    const std::string marked = width > 0 ? document::Clauses(text) : text;
     if (width > 0) {
         pango_layout_set_width(layout, static_cast<int>(width * PANGO_SCALE));
-        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+        // English breaks at its spaces alone, never inside a word, hyphened or not.
+        const bool phrased = marked.find('|') != std::string::npos;
+        pango_layout_set_wrap(layout, phrased ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
+        PangoAttrList* attributes = pango_attr_list_new();
+        pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(FALSE));
+        pango_layout_set_attributes(layout, attributes);
+        pango_attr_list_unref(attributes);
         pango_layout_set_line_spacing(layout, 1.5f);
         pango_layout_set_alignment(layout, align == Align::Centre  ? PANGO_ALIGN_CENTER
                                            : align == Align::Right ? PANGO_ALIGN_RIGHT
                                                                    : PANGO_ALIGN_LEFT);
     }
-    pango_layout_set_text(layout, Phrased(text).c_str(), -1);
+    // A line holds about as many Japanese characters as its width has ems.
+    const auto longest = static_cast<std::size_t>(width > 0 ? width / size : 0);
+    pango_layout_set_text(layout, Phrased(marked, longest).c_str(), -1);
     int w = 0, h = 0;
     pango_layout_get_size(layout, &w, &h);
     double left = x;
@@ -158,7 +165,7 @@ void DrawTable(cairo_t* cr, const TableOutcome& t, double left, double top, doub
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     // The squares, then the table's edge over them.
     SetColour(cr, kGridLine);
-    cairo_set_line_width(cr, 0.6);
+    cairo_set_line_width(cr, 0.3 * kPointsPerMillimetre);
     for (int i = 1; i < t.width; ++i) {
         cairo_move_to(cr, left + i * cell, top);
         cairo_line_to(cr, left + i * cell, top + height);

@@ -21,7 +21,8 @@ struct Rgb {
     double r, g, b;
 };
 inline constexpr Rgb kInk{0, 0, 0};
-inline constexpr Rgb kGridLine{0.55, 0.55, 0.6};
+// A copier keeps the grid: 0.3 mm lines at grey 115.
+inline constexpr Rgb kGridLine{0.45, 0.45, 0.45};
 inline constexpr Rgb kPathColour{0.85, 0.1, 0.1};
 // Printed in grey, the path comes out mid grey (83 of 255) and the corner's
 // navy near black (35).
@@ -29,9 +30,9 @@ inline constexpr Rgb kCornerColour{0.0, 0.15, 0.45};
 
 enum class Align { Left, Centre, Right };
 
-// Text with its top at y; returns its height. A width above zero wraps it,
-// a Japanese text marked with '|' only there.
-// In a PDF it stands in the document's structure as the tag given.
+// Text with its top at y; returns its height. A width above zero wraps it:
+// Japanese between its phrases (where '|' marks them, or as Clauses finds
+// them), other text at its spaces. In a PDF it stands in the document's structure as the tag given.
 double DrawText(cairo_t* cr, const std::string& text, double x, double y, double size,
                 Align align = Align::Left, double width = 0, bool bold = false,
                 const char* tag = "P");

@@ -1,5 +1,5 @@
 // The blocks of the pages pupils get: the words of the lesson, the tables
-// with their question boxes, the record, the map and the questions.
+// with their question boxes, the forms, the reflection, the map and the questions.
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -45,73 +45,90 @@ double Draw(cairo_t* cr, const document::TableFigure& f, double y, Language lang
     DrawText(cr, f.name, place.left, place.top - kLabelHeight, 14, Align::Left, 0, true);
     DrawTable(cr, t, place.left, place.top, place.cell,
               f.answers ? Picture::Answer : Picture::Blank);
-    // Each question with a prediction box and a result box side by side.
+    // Each question with its box.
     const double left = place.left, top = place.top + t.height * place.cell + kBelowTable;
-    const double boxWidth = BlockFor(language).box;
-    const double prediction = left + BlockFor(language).label,
-                 result = prediction + boxWidth + kBoxGap;
+    const double boxWidth = BlockFor(language).box, box = left + BlockFor(language).label;
     cairo_set_source_rgb(cr, 0, 0, 0);
-    DrawText(cr, f.predictionHead, prediction + boxWidth / 2, top, kHeadSize, Align::Centre);
-    if (!f.resultHead.empty())
-        DrawText(cr, f.resultHead, result + boxWidth / 2, top, kHeadSize, Align::Centre);
+    DrawText(cr, f.boxHead, box + boxWidth / 2, top, kHeadSize, Align::Centre);
     for (int i = 0; i < 3; ++i) {
         const double row = top + 6 * kMm + i * kRowPitch;
         cairo_set_source_rgb(cr, 0, 0, 0);
         DrawText(cr, f.labels[i], left, row + 2.8 * kMm, kBodySize);
-        Box(cr, prediction, row, boxWidth, kBoxHeight);
-        if (f.resultBoxes) Box(cr, result, row, boxWidth, kBoxHeight);
+        Box(cr, box, row, boxWidth, kBoxHeight);
         if (f.answers) {
             cairo_set_source_rgb(cr, kCornerColour.r, kCornerColour.g, kCornerColour.b);
-            DrawText(cr, f.values[i], result + boxWidth / 2, row + 2.2 * kMm, 11, Align::Centre);
+            DrawText(cr, f.values[i], box + boxWidth / 2, row + 2.2 * kMm, 11, Align::Centre);
         }
     }
     if (!f.beyondNote.empty()) {
         cairo_set_source_rgb(cr, 0, 0, 0);
-        // Where the result boxes would stand, out to the side room.
-        DrawText(cr, f.beyondNote, result, top + 6 * kMm, kBodySize, Align::Left,
-                 boxWidth + kBoxGap + 5 * kMm);
+        // Beside the boxes, in the room the layout keeps for it.
+        DrawText(cr, f.beyondNote, box + boxWidth + 3 * kMm, top + 6 * kMm, kBodySize, Align::Left,
+                 kBeyondNoteWidth - 3 * kMm);
     }
     return y;
 }
 
-double Draw(cairo_t* cr, const document::RecordTable& record, double y, Language) {
-    const double widths[] = {13, 13, 24, 24, 26, 26, 27, 27};  // millimetres, 180 in all
-    constexpr int kColumns = 8;
-    double x = kMargin;
+double Draw(cairo_t* cr, const document::FormTable& form, double y, Language) {
     cairo_set_source_rgb(cr, 0, 0, 0);
-    for (int i = 0; i < kColumns; ++i) {
-        DrawText(cr, record.headings[i], x + 1 * kMm, y, kHeadSize, Align::Centre,
-                 widths[i] * kMm - 2 * kMm, true);
-        x += widths[i] * kMm;
+    double x = kMargin, head = 0;
+    for (std::size_t i = 0; i < form.headings.size(); ++i) {
+        const double width = form.widths[i] * kMm;
+        head = std::max(head, DrawText(cr, form.headings[i], x + 1 * kMm, y, kHeadSize,
+                                       Align::Centre, width - 2 * kMm, true));
+        x += width;
     }
-    y = kRecordTop;
-    for (const auto& [width, height] : record.rows) {
+    y += head + 2 * kMm;
+    const double row = form.rowHeight * kMm;
+    for (const auto& cells : form.rows) {
         x = kMargin;
-        for (int i = 0; i < kColumns; ++i) {
-            Box(cr, x, y, widths[i] * kMm, kRecordRow, 0.6);
-            x += widths[i] * kMm;
+        for (std::size_t i = 0; i < form.widths.size(); ++i) {
+            const double width = form.widths[i] * kMm;
+            Box(cr, x, y, width, row, 0.6);
+            if (!cells[i].empty())
+                DrawText(cr, cells[i], x + width / 2, y + row / 2 - kBodySize * 0.6, kBodySize,
+                         Align::Centre);
+            x += width;
         }
-        if (!width.empty()) {
-            DrawText(cr, width, kMargin + widths[0] / 2 * kMm, y + 2.5 * kMm, kBodySize,
-                     Align::Centre);
-            DrawText(cr, height, kMargin + (widths[0] + widths[1] / 2) * kMm, y + 2.5 * kMm,
-                     kBodySize, Align::Centre);
-        }
-        y += kRecordRow;
+        y += row;
     }
-    return y;
+    return y + 5 * kMm;
+}
+
+// The reflection's box takes what is left of the page, at least 35 mm.
+double Draw(cairo_t* cr, const document::Reflection& reflection, double y, Language) {
+    const double width = kPageWidth - 2 * kMargin;
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    y += DrawText(cr, reflection.heading, kMargin, y, kBodySize, Align::Left, 0, true) + 1 * kMm;
+    y += DrawText(cr, reflection.prompt, kMargin, y, kBodySize, Align::Left, width) + 2 * kMm;
+    const double height = std::max(35 * kMm, kContentBottom - y);
+    Box(cr, kMargin, y, width, height, 1.0);
+    return y + height;
+}
+
+double Draw(cairo_t* cr, const document::NoteBox& note, double top, Language) {
+    const double left = kMargin, width = kPageWidth - 2 * kMargin;
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    double y = top + 3 * kMm;
+    y += DrawText(cr, note.heading, left + 4 * kMm, y, kBodySize, Align::Left, 0, true) + 1.5 * kMm;
+    for (const std::string& line : note.lines)
+        y += DrawText(cr, line, left + 4 * kMm, y, kBodySize, Align::Left, width - 8 * kMm) +
+             1.2 * kMm;
+    y += 2 * kMm;
+    Box(cr, left, top, width, y - top, 0.6);
+    return y + 5 * kMm;
 }
 
 double Draw(cairo_t* cr, const document::CornerMap& map, double y, Language) {
     const double top = y + 8 * kMm;
     std::map<std::pair<int, int>, Corner> corners;
     for (const TableOutcome& t : map.tables) corners[{t.width, t.height}] = t.corner;
-    const int n = map.sides;
-    const double cell = 13 * kMm, left = kMargin + 22 * kMm;
+    const int n = map.sides, first = map.firstColumn, columns = map.lastColumn - first + 1;
+    const double cell = map.cell * kMm, left = kMargin + 22 * kMm;
     const double bottom = top + n * cell;
     for (auto [size, corner] : corners) {
-        if (size.first > n || size.second > n) continue;
-        const double x = left + (size.first - 1) * cell, cy = top + (n - size.second) * cell;
+        if (size.first < first || size.first > map.lastColumn || size.second > n) continue;
+        const double x = left + (size.first - first) * cell, cy = top + (n - size.second) * cell;
         FillCornerPattern(cr, corner, x, cy, cell, cell);
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_arc(cr, x + cell / 2, cy + cell / 2, cell * 0.3, 0, 2 * M_PI);
@@ -119,18 +136,19 @@ double Draw(cairo_t* cr, const document::CornerMap& map, double y, Language) {
         DrawCornerMark(cr, corner, x + cell / 2, cy + cell / 2, cell * 0.36);
     }
     cairo_set_source_rgb(cr, 0, 0, 0);
-    for (int i = 0; i <= n; ++i) {
-        Line(cr, left + i * cell, top, left + i * cell, bottom, 0.6);
-        Line(cr, left, top + i * cell, left + n * cell, top + i * cell, 0.6);
-    }
-    for (int i = 1; i <= n; ++i) {
-        DrawText(cr, std::to_string(i), left + (i - 0.5) * cell, bottom + 1.5 * kMm, kBodySize,
-                 Align::Centre);
+    for (int i = 0; i <= columns; ++i) Line(cr, left + i * cell, top, left + i * cell, bottom, 0.6);
+    for (int i = 0; i <= n; ++i)
+        Line(cr, left, top + i * cell, left + columns * cell, top + i * cell, 0.6);
+    for (int i = 0; i < columns; ++i)
+        DrawText(cr, std::to_string(first + i), left + (i + 0.5) * cell, bottom + 1.5 * kMm,
+                 kBodySize, Align::Centre);
+    for (int i = 1; i <= n; ++i)
         DrawText(cr, std::to_string(i), left - 2 * kMm, bottom - (i - 0.5) * cell - 7, kBodySize,
                  Align::Right);
-    }
-    DrawText(cr, map.acrossAxis, left + n * cell / 2, bottom + 7 * kMm, kBodySize, Align::Centre);
+    DrawText(cr, map.acrossAxis, left + columns * cell / 2, bottom + 7 * kMm, kBodySize,
+             Align::Centre);
     DrawText(cr, map.upAxis, left - 12 * kMm, top - 7 * kMm, kBodySize);
+    if (map.legendHeading.empty()) return bottom + 14 * kMm;
     // The legend: each corner by its mark (and, filled, its pattern).
     double x = kMargin;
     y = bottom + 16 * kMm;

@@ -1,6 +1,7 @@
-// The blocks of the teacher's pages: the results table, the plan's steps,
-// the groups' tables and the prose.
+// The blocks of the teacher's pages: the results table, the plan's tables
+// and boards, the groups' tables and the prose.
 #include <algorithm>
+#include <vector>
 
 #include "Blocks.h"
 #include "Drawing.h"
@@ -34,33 +35,56 @@ double Draw(cairo_t* cr, const document::ResultsTable& results, double top, Lang
     return y;
 }
 
-// One lesson's steps as a table. Returns the y below it.
+// A table of the plan, its text wrapped within its columns. Returns the y below it.
 double Draw(cairo_t* cr, const document::PlanTable& plan, double y, Language) {
-    const double widths[] = {17 * kMm, 15 * kMm, 79 * kMm, 69 * kMm};
-    double lefts[5] = {kMargin};
-    for (int i = 0; i < 4; ++i) lefts[i + 1] = lefts[i] + widths[i];
-    auto rule = [&](double at) { Line(cr, kMargin, at, lefts[4], at, 0.5); };
+    const std::size_t n = plan.widths.size();
+    std::vector<double> lefts = {kMargin};
+    for (double width : plan.widths) lefts.push_back(lefts.back() + width * kMm);
+    auto rule = [&](double at) { Line(cr, kMargin, at, lefts.back(), at, 0.5); };
+    constexpr double kSize = 10;  // five columns on A4 at the least a teacher reads
     cairo_set_source_rgb(cr, 0, 0, 0);
     double head = 0;
-    for (int i = 0; i < 4; ++i)
-        head = std::max(head, DrawText(cr, plan.headings[i], lefts[i] + 1.5 * kMm, y + 1 * kMm,
-                                       kHeadSize, Align::Left, widths[i] - 3 * kMm, true));
+    for (std::size_t i = 0; i < n; ++i)
+        head = std::max(head, DrawText(cr, plan.headings[i], lefts[i] + 1.2 * kMm, y + 1 * kMm,
+                                       kSize, Align::Left, plan.widths[i] * kMm - 2.4 * kMm, true));
     rule(y);
     y += head + 2 * kMm;
     for (const auto& row : plan.rows) {
         rule(y);
         const double top = y + 1.2 * kMm;
-        // A column's text, within its width; returns its height. The stage stands bold.
         double height = 0;
-        for (int column = 0; column < 4; ++column)
+        for (std::size_t column = 0; column < n; ++column)
             if (!row[column].empty())
-                height = std::max(
-                    height, DrawText(cr, row[column], lefts[column] + 1.5 * kMm, top, kTeacherSize,
-                                     Align::Left, widths[column] - 3 * kMm, column == 0));
+                height =
+                    std::max(height, DrawText(cr, row[column], lefts[column] + 1.2 * kMm, top,
+                                              kSize, Align::Left,
+                                              plan.widths[column] * kMm - 2.4 * kMm, column == 0));
         y = top + height + 1.2 * kMm;
     }
     rule(y);
     return y + 3 * kMm;
+}
+
+// A board in outline: its frame, its columns side by side, each a heading and its lines.
+double Draw(cairo_t* cr, const document::BoardPlan& board, double y, Language) {
+    const double width = kPageWidth - 2 * kMargin, height = 58 * kMm;
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    y += DrawText(cr, board.title, kMargin, y, 12, Align::Left, 0, true, "H2") + 1.5 * kMm;
+    Box(cr, kMargin, y, width, height, 1.2);
+    const double column = width / static_cast<double>(board.columns.size());
+    for (std::size_t i = 0; i < board.columns.size(); ++i) {
+        const double x = kMargin + static_cast<double>(i) * column;
+        if (i > 0) Line(cr, x, y + 3 * kMm, x, y + height - 3 * kMm, 0.4);
+        double line = y + 3 * kMm;
+        line += DrawText(cr, board.columns[i].first, x + 3 * kMm, line, kTeacherSize, Align::Left,
+                         column - 6 * kMm, true) +
+                1.5 * kMm;
+        for (const std::string& text : board.columns[i].second)
+            line +=
+                DrawText(cr, text, x + 3 * kMm, line, kTeacherSize, Align::Left, column - 6 * kMm) +
+                0.5 * kMm;
+    }
+    return y + height + 6 * kMm;
 }
 
 // As many groups as the page has room for.

@@ -87,6 +87,12 @@ class LessonPack : public ::testing::Test {
         const std::string n = std::to_string(page);
         return Shell("pdftotext -raw -f " + n + " -l " + n + " '" + file + "' -");
     }
+    // The first page whose text holds the words, or 0.
+    static int FirstPageWith(const std::string& file, const std::string& words) {
+        for (int page = 1; page <= Pages(file); ++page)
+            if (PageText(file, page).find(words) != std::string::npos) return page;
+        return 0;
+    }
     // The page rendered at the resolution, in grey or in colour.
     static Image Render(const std::string& file, int page, int dpi, bool grey) {
         // Named after the file: the tests run side by side, each in a process of its own.
@@ -107,17 +113,26 @@ TEST_F(LessonPack, PagesAreNumberedAndTheTeachersAreMarked) {
     const std::string teacher = Write(Pack::Teacher, tables, Language::Japanese, "teacher.pdf");
     const int pupilPages = Pages(pupils), teacherPages = Pages(teacher);
     const int worksheetPages = WorksheetPages(tables);
-    EXPECT_EQ(pupilPages, worksheetPages + 3) << "worksheets, the record, the map, the questions";
-    EXPECT_EQ(teacherPages, 2 + pupilPages + worksheetPages + 5)
-        << "the lesson plan's two pages first, then the pupils' pages, the answers, the filled "
-           "map, two pages of results, the notes, going further";
+    EXPECT_EQ(pupilPages, worksheetPages + 6)
+        << "lesson 1: worksheets and the record; lesson 2: the squares crossed; lesson 3: the "
+           "map, the tables 3 × □, the sorting, the large tables";
+    int answerPages = 0;
+    for (const auto& place : lesson::pages::LayOutWorksheets(tables, Language::Japanese,
+                                                             lesson::pages::Opening::Tables))
+        answerPages = std::max(answerPages, place.page + 1);
+    constexpr int kBefore = 8;
+    EXPECT_EQ(teacherPages, kBefore + pupilPages + answerPages + 5)
+        << "the plan of the unit, of each lesson and the boards, the preparation and the two "
+           "halves of the board map first, then the pupils' pages, the answers, the filled map, "
+           "two pages of results, the notes, going further";
     for (auto [file, pages] : {std::pair{pupils, pupilPages}, {teacher, teacherPages}})
         for (int page = 1; page <= pages; ++page) {
             const std::string text = PageText(file, page);
             EXPECT_NE(text.find(std::to_string(page) + " / " + std::to_string(pages)),
                       std::string::npos)
                 << file << " page " << page;
-            const bool teachers = file == teacher && (page <= 2 || page > 2 + pupilPages);
+            const bool teachers =
+                file == teacher && (page <= kBefore || page > kBefore + pupilPages);
             EXPECT_EQ(text.find("教師用") != std::string::npos, teachers)
                 << file << " page " << page;
         }
@@ -128,7 +143,8 @@ TEST_F(LessonPack, ThePupilsPackGivesNoAnswerAway) {
     const std::string file = Write(Pack::Pupils, tables, Language::Japanese, "pupils-3.pdf");
     const std::string text = Shell("pdftotext -raw '" + file + "' -");
     // Corner names stand only in the worked example (2 × 3, none of the pack's
-    // tables: 右下), and the map's legend of all four.
+    // tables: 右下), the map's legend of all four, and as the heads of the
+    // sorting's three groups.
     auto count = [&](const std::string& word) {
         int n = 0;
         for (std::size_t at = text.find(word); at != std::string::npos;
@@ -136,13 +152,14 @@ TEST_F(LessonPack, ThePupilsPackGivesNoAnswerAway) {
             ++n;
         return n;
     };
-    EXPECT_EQ(count("右上"), 1);
-    EXPECT_EQ(count("左上"), 1);
-    EXPECT_EQ(count("右下"), 2);
+    EXPECT_EQ(count("右上"), 2);
+    EXPECT_EQ(count("左上"), 2);
+    EXPECT_EQ(count("右下"), 3);
     EXPECT_EQ(count("左下"), 2) << "the words of the lesson: the ball leaves the 左下 corner";
     EXPECT_EQ(count("教師用"), 0);
-    for (const char* words : {"予想", "結果", "記録表", "きまりを見つけよう", "考えよう",
-                              "はね返り回数", "着いた角", "通ったます目", "ことばの約束", "名前"})
+    for (const char* words :
+         {"予想", "結果", "記録表", "きまりを見つけよう", "考えよう", "ふり返り", "はね返り回数",
+          "着いた角", "通ったます目", "ことばの約束", "名前"})
         EXPECT_NE(text.find(words), std::string::npos) << words;
     // No path is drawn but the worked example's, inside the words' box.
     constexpr int dpi = 36;
@@ -189,10 +206,8 @@ TEST_F(LessonPack, NoInkWithin10MillimetresOfTheEdge) {
 TEST_F(LessonPack, TheFilledMapReadsInGrey) {
     const auto tables = Tables({{3, 2}});
     const std::string file = Write(Pack::Teacher, tables, Language::Japanese, "map.pdf");
-    // After the lesson plan's two pages, the pupils' pages and one page of answers, the map.
-    const int mapPage =
-        2 + Pages(Write(Pack::Pupils, tables, Language::Japanese, "map-pupils.pdf")) + 2;
-    ASSERT_NE(PageText(file, mapPage).find("答え: 着いた角の地図"), std::string::npos);
+    const int mapPage = FirstPageWith(file, "答え: 着いた角の地図");
+    ASSERT_GT(mapPage, 0);
     constexpr int dpi = 150;
     const Image image = Render(file, mapPage, dpi, true);
     ASSERT_EQ(image.channels, 1);
@@ -254,7 +269,8 @@ TEST_F(LessonPack, ThePupilsPagesUseKanjiOfTheFifthGradeAtMost) {
         {"向", 3}, {"想", 3}, {"横", 3}, {"決", 3}, {"着", 3}, {"表", 3}, {"調", 3}, {"返", 3},
         {"進", 3}, {"例", 4}, {"印", 4}, {"束", 4}, {"果", 4}, {"約", 4}, {"結", 4}, {"録", 4},
         {"年", 1}, {"出", 1}, {"小", 1}, {"公", 2}, {"半", 2}, {"番", 2}, {"答", 2}, {"組", 2},
-        {"使", 3}, {"倍", 3}, {"最", 4},
+        {"使", 3}, {"倍", 3}, {"最", 4}, {"今", 2}, {"写", 3}, {"思", 2}, {"整", 3}, {"日", 1},
+        {"時", 2}, {"板", 3}, {"次", 3}, {"間", 2}, {"黒", 2},
     };
     std::string text = Shell(
         "pdftotext -raw '" +
@@ -383,11 +399,10 @@ TEST_F(LessonPack, SquaresLargeEnoughToDrawInAndTablesWithinThePage) {
 
 TEST_F(LessonPack, TheAnswersAreInTheResultBoxes) {
     const auto tables = Tables({{3, 2}, {5, 3}, {12, 8}});
-    const std::string pupils = Write(Pack::Pupils, tables, Language::Japanese, "boxes-p.pdf");
     const std::string file = Write(Pack::Teacher, tables, Language::Japanese, "boxes.pdf");
     std::string answers;
-    // After the plan's two pages and the pupils' pages.
-    const int first = 2 + Pages(pupils) + 1;
+    const int first = FirstPageWith(file, "玉の通り道と");
+    ASSERT_GT(first, 0);
     for (int page = first; page < first + WorksheetPages(tables); ++page)
         answers += PageText(file, page);
     struct Counts {
@@ -410,8 +425,8 @@ TEST_F(LessonPack, TheAnswersAreInTheResultBoxes) {
         Shell("pdftotext -raw '" +
               Write(Pack::Teacher, Tables({{3, 2}}), Language::English, "en.pdf") + "' -");
     for (const char* heading :
-         {"Worksheet", "Answers", "Find the pattern", "greatest common divisor", "top left",
-          "squares crossed", "For the teacher"})
+         {"Worksheet", "Answers", "Find the corner's pattern", "greatest common divisor",
+          "top left", "squares crossed", "For the teacher"})
         EXPECT_NE(english.find(heading), std::string::npos) << heading;
 }
 
@@ -425,12 +440,12 @@ double DistanceToSegment(double px, double py, double ax, double ay, double bx, 
 TEST_F(LessonPack, TheAnswerPathCrossesItsSquaresAndNothingElse) {
     const auto tables = Tables({{3, 2}, {6, 4}});
     const std::string file = Write(Pack::Teacher, tables, Language::Japanese, "e.pdf");
-    const int answerPage =
-        2 + Pages(Write(Pack::Pupils, tables, Language::Japanese, "e-p.pdf")) + 1;
+    const int answerPage = FirstPageWith(file, "玉の通り道と");
     constexpr int dpi = 144;
     const Image page = Render(file, answerPage, dpi, false);
     ASSERT_GT(page.width, 0) << "pdftoppm rendered nothing";
-    const auto place = lesson::pages::LayOutWorksheets(tables)[0];
+    const auto place = lesson::pages::LayOutWorksheets(tables, Language::Japanese,
+                                                       lesson::pages::Opening::Tables)[0];
     const double scale = dpi / 72.0, cell = place.cell * scale;
     const double left = place.left * scale, bottom = (place.top + 2 * place.cell) * scale;
     const double path[][2] = {{0, 0}, {2, 2}, {3, 1}, {2, 0}, {0, 2}};
@@ -536,8 +551,9 @@ std::set<std::pair<long, long>> SizesNamed(const std::string& text) {
 
 }  // namespace
 
-// Built from the teacher's own sizes, the pupils' pages name only those and
-// tables larger than any of them; the teacher's notes answer the same.
+// Built from the teacher's own sizes, the pupils' pages and the plan name
+// only those, the questions' own tables and tables larger than any of them;
+// the teacher's notes answer the same.
 TEST_F(LessonPack, TheQuestionsNameTheTeachersTablesOnly) {
     struct Case {
         std::vector<std::pair<int, int>> chosen;
@@ -559,14 +575,33 @@ TEST_F(LessonPack, TheQuestionsNameTheTeachersTablesOnly) {
         drawn.insert({example.width, example.height});
         long largest = 0;
         for (auto [w, h] : drawn) largest = std::max({largest, w, h});
+        // Beyond the pack's own: the table predicted without drawing, the
+        // family 3 × □ and its next two, and tables larger than any drawn.
+        const lesson::QuestionTables q =
+            lesson::ChooseQuestionTables(lesson::WithSameShapePair(tables));
+        std::set<std::pair<long, long>> asked = drawn;
+        asked.insert(q.predicted);
+        for (long h = 1; h <= 11; ++h) asked.insert({lesson::kFamilyWidth, h});
+        for (auto size : q.tooLarge) {
+            EXPECT_GT(std::max(size.first, size.second), largest);
+            asked.insert(size);
+        }
         const std::string file = Write(Pack::Pupils, tables, Language::Japanese, "chosen.pdf");
         const std::string text = Shell("pdftotext -raw '" + file + "' -");
         SCOPED_TRACE(text.substr(0, 200));
         const std::set<std::pair<long, long>> named = SizesNamed(text);
         for (auto [w, h] : named)
-            EXPECT_TRUE(drawn.count({w, h}) || std::max(w, h) > largest)
-                << w << " × " << h << " is neither in the pack nor larger than any drawn";
+            EXPECT_TRUE(asked.count({w, h})) << w << " × " << h << " is asked of no one";
         for (auto [w, h] : drawn) EXPECT_TRUE(named.count({w, h})) << w << " × " << h << " drawn";
+        // The lessons' plan names the same tables as the pupils' pages.
+        const std::string teacherFile =
+            Write(Pack::Teacher, tables, Language::Japanese, "chosen-plan.pdf");
+        std::string plan;
+        for (int page = 2; page <= 4; ++page) plan += PageText(teacherFile, page);
+        for (auto [w, h] : SizesNamed(plan))
+            EXPECT_TRUE(asked.count({w, h})) << w << " × " << h << " in the plan alone";
+        for (auto size : q.tooLarge)
+            EXPECT_TRUE(SizesNamed(plan).count(size)) << size.first << " × " << size.second;
         const std::string compare = lesson::SizeName(c.shapes[0].first, c.shapes[0].second) +
                                     " の台と " +
                                     lesson::SizeName(c.shapes[1].first, c.shapes[1].second);
@@ -637,7 +672,6 @@ TEST_F(LessonPack, TheRecordHoldsEveryTable) {
         EXPECT_GE(expected, static_cast<std::size_t>(count));
         EXPECT_EQ(rows, static_cast<int>(expected))
             << count << " tables, " << recordPages << " record pages";
-        EXPECT_EQ(recordPages, lesson::document::RecordPageCount(expected));
     }
 }
 
@@ -659,7 +693,8 @@ TEST_F(LessonPack, TypeIsLargeEnoughToRead) {
                 "はね返り回数", "通ったます目", "台",     "わけ",      "prediction", "result",
                 "width",        "height",       "corner", "predicted", "reached",    "bounces",
                 "squares",      "crossed",      "table",  "why",       "/",          "最大公約数",
-                "最小公倍数",   "gcd",          "lcm"};
+                "最小公倍数",   "gcd",          "lcm",    "÷"};  // a sign's glyph is smaller than
+                                                                 // its type
             double smallest = 1e9, largest = 0;
             std::string smallestWord;
             int small = 0;

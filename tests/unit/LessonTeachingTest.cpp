@@ -112,7 +112,7 @@ TEST(LessonTeaching, EachPackTeachesTheMathematics) {
         // The pack as it was built: the example, the exercises, the questions.
         const auto exercises = lesson::WithSameShapePair(c.tables);
         const TableOutcome example = lesson::WorkedExample(exercises);
-        const auto places = lesson::pages::LayOutWorksheets(exercises);
+        const auto places = lesson::pages::LayOutWorksheets(lesson::ProgramTablesFirst(exercises));
         int worksheetPages = 0;
         for (const auto& p : places) worksheetPages = std::max(worksheetPages, p.page + 1);
 
@@ -162,39 +162,83 @@ TEST(LessonTeaching, EachPackTeachesTheMathematics) {
         ASSERT_TRUE(q.sameShape);
         for (const auto& shape : q.shapes) EXPECT_NE(shape.first, shape.second);
 
-        // A result box only where the program can check; the rule elsewhere.
-        int checkable = 0, beyond = 0;
-        for (const TableOutcome& t : exercises) (OnTheProgram(t) ? checkable : beyond)++;
+        // A prediction for every table; a note where the program cannot check.
+        int beyond = 0;
+        for (const TableOutcome& t : exercises) beyond += !OnTheProgram(t);
         // (and once a page in the hint under its title)
-        EXPECT_EQ(Count(worksheets, "結果"), checkable + worksheetPages);
+        EXPECT_EQ(Count(worksheets, "予想"), static_cast<int>(exercises.size()) + worksheetPages);
         EXPECT_EQ(Count(worksheets, "調べられない"), beyond);
+        // The tables the program cannot show come after those it can.
+        const auto document =
+            lesson::document::LessonPack(Pack::Pupils, c.tables, every, Language::Japanese);
+        bool past = false;
+        for (const auto& page : document.pages)
+            for (const auto& block : page.blocks)
+                if (const auto* f = std::get_if<lesson::document::TableFigure>(&block)) {
+                    past = past || !OnTheProgram(f->table);
+                    EXPECT_FALSE(past && OnTheProgram(f->table)) << f->name;
+                }
+
+        // Even and odd are words the pupils agree on before the question that needs them.
+        const std::size_t agreed = pupilText.find("わり切れない");
+        const std::size_t asked = pupilText.find("偶数 (ぐうすう) ですか");
+        ASSERT_NE(asked, std::string::npos);
+        EXPECT_LT(agreed, asked);
+
+        // Each lesson's pages end with the box for its reflection.
+        for (int period = 1; period <= 3; ++period) {
+            const lesson::document::Page* last = nullptr;
+            for (const auto& page : document.pages)
+                if (page.period == period) last = &page;
+            ASSERT_NE(last, nullptr) << "lesson " << period;
+            EXPECT_TRUE(std::holds_alternative<lesson::document::Reflection>(last->blocks.back()))
+                << "lesson " << period;
+        }
 
         // Page 1 holds a table under the words.
         EXPECT_TRUE(
             std::any_of(places.begin(), places.end(), [](const auto& p) { return p.page == 0; }));
 
-        // The plan comes first, each lesson's minutes 45.
-        const std::string plan = PageText(teacher, 1);
-        ASSERT_NE(plan.find("指導案"), std::string::npos) << plan.substr(0, 200);
-        const std::size_t second = plan.find("2 時間目");
-        ASSERT_NE(second, std::string::npos);
-        for (const std::string& lesson : {plan.substr(0, second), plan.substr(second)}) {
-            // Each step's "N 分", not the title's "45 分".
+        // The plan comes first: the unit, then each lesson on a page of its own,
+        // its minutes 45 in all, with its aim, its steps and their assessment;
+        // then the three lessons' boards.
+        std::string unit = PageText(teacher, 1);
+        std::erase(unit, '\n');  // the table's cells wrap
+        ASSERT_NE(unit.find("学習指導案"), std::string::npos);
+        for (const char* part : {"単元名", "単元の目標", "評価規準", "指導計画", "知識・技能",
+                                 "思考・判断・表現", "主体的に学習に取り組む態度"})
+            EXPECT_NE(unit.find(part), std::string::npos) << part;
+        for (int period = 1; period <= 3; ++period) {
+            const std::string lesson = PageText(teacher, 1 + period);
+            EXPECT_NE(lesson.find(std::to_string(period) + " 時間目"), std::string::npos);
             int minutes = 0;
             for (std::size_t at = lesson.find(" 分"); at != std::string::npos;
                  at = lesson.find(" 分", at + 1)) {
                 std::size_t begin = at;
                 while (begin > 0 && std::isdigit(static_cast<unsigned char>(lesson[begin - 1])))
                     --begin;
-                if (begin == at) continue;
-                const int n = std::stoi(lesson.substr(begin, at - begin));
-                if (n != 45) minutes += n;
+                if (begin != at) minutes += std::stoi(lesson.substr(begin, at - begin));
             }
             EXPECT_EQ(minutes, 45) << lesson;
+            for (const char* part :
+                 {"本時の目標", "展開", "主な発問", "評価", "☆", "◇", "導入", "まとめ"})
+                EXPECT_NE(lesson.find(part), std::string::npos) << period << ": " << part;
         }
-        EXPECT_NE(plan.find("めあて"), std::string::npos);
-        for (const char* stage : {"導入", "展開", "まとめ"})
-            EXPECT_NE(plan.find(stage), std::string::npos);
+        const std::string boards = PageText(teacher, 5);
+        EXPECT_NE(boards.find("板書計画"), std::string::npos);
+        for (const char* title : {"1 時間目", "2 時間目", "3 時間目"})
+            EXPECT_NE(boards.find(title), std::string::npos) << title;
+        // In English too, each lesson's minutes are 45.
+        const auto inEnglish =
+            lesson::document::LessonPack(Pack::Teacher, c.tables, every, Language::English);
+        for (int period = 1; period <= 3; ++period) {
+            int minutes = 0;
+            for (const auto& block : inEnglish.pages[static_cast<std::size_t>(period)].blocks)
+                if (const auto* steps = std::get_if<lesson::document::PlanTable>(&block))
+                    for (const auto& row : steps->rows)
+                        minutes += std::stoi(row[0].substr(row[0].find_first_of("0123456789")));
+            EXPECT_EQ(minutes, 45) << "English lesson " << period;
+        }
     }
 }
 
@@ -235,7 +279,8 @@ TEST(LessonTeaching, TheBeepsAreToldAsTheySound) {
 }
 
 // On the first answer page, in grey: the path mid grey, the ring that marks
-// its corner near black, the start arrow black over the path.
+// its corner near black, the start arrow black over the path, the grid dark
+// enough for a copier.
 TEST(LessonTeaching, ThePathTheRingAndTheArrowDifferInGrey) {
     const auto tables = Tables({{3, 2}, {6, 4}});
     const std::string dir = ::testing::TempDir();
@@ -247,12 +292,14 @@ TEST(LessonTeaching, ThePathTheRingAndTheArrowDifferInGrey) {
     ASSERT_EQ(
         testing_support::WriteLessonPack(teacher, Pack::Teacher, tables, every, Language::Japanese),
         "");
-    const int pupilPages = std::stoi(Shell("pdfinfo '" + pupils + "' | sed -n 's/^Pages: *//p'"));
     constexpr int dpi = 200;
-    const Grey page = Render(teacher, 2 + pupilPages + 1, dpi);
+    int answers = 1;  // the first page of answers, after the plan and the pupils' pages
+    while (PageText(teacher, answers).find("玉の通り道と") == std::string::npos) ++answers;
+    const Grey page = Render(teacher, answers, dpi);
     ASSERT_GT(page.width, 0);
-    const auto place =
-        lesson::pages::LayOutWorksheets(tables)[0];  // 3 × 2: to (2, 2), then top left
+    const auto place = lesson::pages::LayOutWorksheets(
+        tables, Language::Japanese,
+        lesson::pages::Opening::Tables)[0];  // 3 × 2: to (2, 2), then top left
     const double scale = dpi / 72.0, cell = place.cell * scale;
     const double left = place.left * scale, bottom = (place.top + 2 * place.cell) * scale;
     // Halfway along the second stretch, (2, 2) to (3, 1): the path alone.
@@ -265,6 +312,9 @@ TEST(LessonTeaching, ThePathTheRingAndTheArrowDifferInGrey) {
     EXPECT_LT(path, 150) << "the path is drawn";
     EXPECT_GE(path - ring, 40) << "path " << path << ", ring " << ring;
     EXPECT_GE(path - arrow, 40) << "path " << path << ", arrow " << arrow;
+    // The grid, where no path runs (between the bottom row's first two
+    // squares), dark enough that a copier keeps it.
+    EXPECT_LE(page.At(left + cell, bottom - 0.5 * cell), 120) << "the grid";
 }
 
 }  // namespace

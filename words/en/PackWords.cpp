@@ -21,8 +21,8 @@ constexpr PackWords kPackWords{
     .worksheet = "Worksheet",
     .name = "Class_No._Name",
     .worksheetHint =
-        "Predict first: look at the table, draw the ball's path by hand and write your prediction. "
-        "Then check it on the Tamatsuki simulation and write the result.",
+        "First look at the table and write your prediction. Then draw the ball's path by hand "
+        "and count. Last, check on the Tamatsuki simulation and write the result in the record.",
     .termsHeading = "Words we use",
     .termsIntro =
         "The ball leaves the bottom-left corner in the direction of the arrow, bounces off the "
@@ -41,33 +41,49 @@ constexpr PackWords kPackWords{
         "and press Return. The ball beeps once at each bounce (twice at the right wall) and "
         "twice when it stops in a corner.",
     .prediction = "prediction",
-    .result = "result",
     .record = "Record",
     .recordHint =
-        "Write your predictions and results for the tables you tried. Use the empty rows for "
-        "tables "
-        "of your own.",
+        "Write the results you checked on the program. Use the empty rows for tables of your "
+        "own. In lesson 2 you add the gcd (greatest common divisor) and the lcm (least common "
+        "multiple) of the width and the height.",
     .recordGoesOn = "The record, continued.",
-    .predictedCorner = "corner predicted",
-    .findThePattern = "Find the pattern",
-    .mapHint =
-        "Mark the corner each table reaches in its box on the map. Compare each table whose "
-        "sides are both even with the table of half its size.",
-    .ruleInWords = "Write the pattern you found in words.",
-    .think = "Think about it",
+    .periods = {"Lesson 1: predict, then check", "Lesson 2: the squares crossed",
+                "Lesson 3: the corner's pattern"},
+    .reflection = "Looking back",
+    .reflectionPrompt = "Write what you learnt today, and what still puzzles you.",
+    .squaresTitle = "The squares crossed",
+    .squaresHint = "First write the gcd and the lcm of each table in your record.",
     .compare = "Compare the {} table with the {} table. What is the same, and what is different?",
     .squaresAndLcm =
-        "Compare the squares crossed in your record with the least common multiple of the width "
-        "and the height. What do you notice?",
-    .bouncesAndGcd =
-        "For the tables in your record, add width ÷ gcd and height ÷ gcd, and compare the sum "
-        "with the bounces.",
+        "Compare the squares crossed in your record with the lcm of the width and the height. "
+        "What do you notice?",
+    .predictSquares =
+        "Predict the squares crossed of the {} table without drawing it. Then check on the "
+        "program.",
+    .findThePattern = "Find the corner's pattern",
+    .mapHint = "Copy the board map: mark the corner each table reaches in its box.",
+    .ruleInWords = "What do you notice on the map?",
+    .familyTitle = "The tables 3 × □",
+    .familyHint = "Take the tables of width 3 from the map into this table.",
+    .familyNext = "Which corner will the {} and {} tables reach? Predict from the table.",
+    .sortTitle = "Sort by corner",
+    .sortHint = "Write the tables of your record under the corner they reach.",
+    .evenOddHeading = "Words we use",
+    .evenOdd =
+        "A whole number that 2 divides is even; one that 2 does not divide is odd. "
+        "2, 4 and 6 are even; 1, 3 and 5 are odd.",
+    .widthOverGcdWords = "width ÷ gcd",
+    .heightOverGcdWords = "height ÷ gcd",
+    .evenOddQuestion =
+        "For the tables of each corner: are width ÷ gcd and height ÷ gcd even or odd? Write the "
+        "pattern you find.",
+    .bouncesQuestion = "Compare the bounces with width ÷ gcd and height ÷ gcd. What do you notice?",
+    .think = "Think about it",
     .tooLarge =
         "Tables wider or higher than 9 cannot be tried on the program. Which corner will the ball "
         "reach, how many bounces will it make, and how many squares will it cross? Use the "
         "pattern, and say why.",
-    .beyondTheProgram = "The program cannot show this table: answer it with the pattern.",
-    .byTheRule = "by the pattern",
+    .beyondTheProgram = "The program cannot show this table: draw it and count.",
     .table = "table",
     .reason = "why",
     .teacherBand = "For the teacher: do not hand out",

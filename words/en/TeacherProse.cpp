@@ -2,61 +2,195 @@
 
 namespace words::en {
 
+using enum PlanFill;
+using enum StepMinutes;
+
 constexpr TeacherProse kTeacherProse{
-    .planTitle = "Lesson plan (two lessons of 45 minutes)",
-    .unitGoalHeading = "Aim of the unit",
+    .planTitle = "Plan of the unit (three lessons)",
+    .unitNameHeading = "Unit",
+    .unitName = "Finding the patterns of the Tamatsuki simulation (using whole numbers)",
+    .unitGoalHeading = "Aims of the unit",
     .unitGoal =
-        "By predicting the ball's path and checking it on the program, pupils find how the "
-        "corner, the bounces and the squares crossed follow from a table's size, and explain "
-        "them with the greatest common divisor and the least common multiple.",
-    .aimHeading = "Aim",
+        "By predicting the ball's path, drawing it by hand and checking it on the program, pupils "
+        "find how the corner, the bounces and the squares crossed follow from a table's size, and "
+        "explain them with the greatest common divisor, the least common multiple, and even and "
+        "odd numbers.",
+    .criteriaHeading = "Assessment criteria",
+    .aspectHead = "Aspect",
+    .criterionHead = "The pupil",
+    .aspects = {"Knowledge and skills", "Thinking, judging and expressing",
+                "Engagement in learning"},
+    .criteria =
+        {"draws a table's path, counts its bounces and squares crossed, and finds the greatest "
+         "common divisor and the least common multiple of the width and the height.",
+         "orders the record, finds that the squares crossed are the least common multiple and "
+         "that whether W ÷ g and H ÷ g are even or odd decides the corner, and says why.",
+         "compares predictions with results, chooses tables of their own to try, and uses the "
+         "patterns on larger tables."},
+    .scheduleHeading = "The lessons",
+    .periodHead = "Lesson",
+    .periodAimHead = "Aim",
+    .periodWorkHead = "What the pupils do",
+    .periodWork =
+        {"Size a table, predict, draw by hand, check on the program and write the record.",
+         "Add the greatest common divisor and the least common multiple to the record, compare "
+         "tables of one shape, and find the pattern of the squares crossed.",
+         "Sort the record by corner, find the corner's pattern from even and odd numbers, and use "
+         "it on large tables."},
+
+    .aimHeading = "Aim of the lesson",
+    .developmentHeading = "Steps",
+    .boardHeading = "Board plan",
     .minutes = "{} min",
     .stageHead = "Stage",
-    .minutesHead = "Time",
     .activityHead = "What the pupils do",
-    .supportHead = "◇ support  ☆ assessment",
-    .lesson1 = "Lesson 1: predict, then check",
-    .aim1 = "Which corner does the ball reach as the table changes? Predict, then check.",
-    .lesson1Steps =
-        {{"Start", 5, "Hand out a device for two and open the Tamatsuki simulation.",
-          PlanFill::Nothing, "◇ Pairs whose page will not open use the one-file page."},
-         {"Start", 5,
-          "Run the example table {} on the projector; agree how \"width × height\" is written "
-          "and how bounces and squares crossed are counted.",
-          PlanFill::Example,
-          "◇ Count the bounces aloud together, a finger on each bounce of the path, not by "
-          "the beeps: the ball beeps twice at the right wall and twice at the end."},
-         {"Explore", 10, "Draw the paths of the worksheet tables ({}) by hand and predict.",
-          PlanFill::Drawn, "◇ Rule the path with a ruler, corner to corner across each square."},
-         {"Explore", 15,
-          "Check the same tables ({}) on the program; write results and predictions in the record.",
-          PlanFill::Checked,
-          "☆ Compares each prediction with its result and notes the difference."},
-         {"Sum up", 10,
-          "Talk about the tables that surprised; write a reflection; share out the tables for "
-          "next time.",
-          PlanFill::Nothing, "☆ Says in their own words what differed from the prediction."}},
-    .lesson2 = "Lesson 2: find the rule, explain it",
-    .aim2 =
-        "Find the rule of the corner and the squares crossed, and explain it with the gcd "
-        "and the lcm.",
-    .lesson2Steps =
-        {{"Start", 5, "Hand out the devices; read last lesson's reflections; state the aim.",
-          PlanFill::Nothing, "◇ Pick one table whose result surprised the class."},
-         {"Explore", 12, "Each group runs its tables and marks their boxes on the map.",
-          PlanFill::Nothing, "◇ One pupil runs the program, one writes: share the roles."},
-         {"Explore", 8,
-          "Gather the marks on a 9 × 9 map on the board. Compare each table with both sides even "
-          "with the table of half its size (6 × 4 and 3 × 2).",
-          PlanFill::Nothing, "☆ Notices that dividing both sides by one number keeps the corner."},
-         {"Explore", 10,
-          "Write the gcd and the lcm in the record and compare them with the squares crossed and "
-          "the bounces (Think about it).",
-          PlanFill::Nothing, "☆ Explains that the squares crossed equal the lcm."},
-         {"Sum up", 10,
-          "Answer the tables the program cannot show ({}) by the rule; write a reflection.",
-          PlanFill::Beyond, "☆ Uses the rule to give the corner and says why."}},
-    .noneBeyond = "the large tables of Think about it",
+    .questionHead = "Key questions (T) and expected answers (P)",
+    .supportHead = "Notes (◇)",
+    .assessmentHead = "Assessment (☆)",
+    .periods =
+        {{"Lesson 1: predict, then check",
+          "Pupils predict a ball's path from the table's size, check it by drawing and on the "
+          "program, and record the corner, the bounces and the squares crossed.",
+          {{"Aim", "Which corner does the ball reach\nas the table changes?"},
+           {"Words we use",
+            "The example table (bounces numbered)\nBounces: how often the ball "
+            "bounces\nSquares crossed: squares the path crosses"},
+           {"What we noticed",
+            "- never the bottom-left corner\n- a square table: top "
+            "right\n- tables that surprised us?"}}},
+         {"Lesson 2: the squares crossed",
+          "Pupils compare the squares crossed with the greatest common divisor and the least "
+          "common multiple in their record, and find and explain that the squares crossed are the "
+          "least common multiple of the sides.",
+          {{"Aim", "Is there a pattern\nin the squares crossed?"},
+           {"From the record",
+            "the squares crossed beside\nthe least common multiple\nTables "
+            "of one shape: the same\ncorner and bounces"},
+           {"Summary",
+            "The squares crossed are\nthe least common multiple\nof the width and "
+            "the height."}}},
+         {"Lesson 3: the corner's pattern",
+          "Pupils sort the record by corner, find that whether W ÷ g and H ÷ g are even or odd "
+          "decides the corner, and give a large table's corner with the reason.",
+          {{"Aim", "What decides\nthe corner?"},
+           {"Sorted by corner",
+            "(W ÷ g, H ÷ g)\ntop right: (odd, odd)\ntop left: (odd, "
+            "even)\nbottom right: (even, odd)"},
+           {"Summary",
+            "both odd: top right\nH ÷ g even: top left\nW ÷ g even: bottom "
+            "right"}}}},
+    .period1Steps =
+        {{"Start", Fixed, 5,
+          "Hand out a device for two and open the Tamatsuki simulation; run the ball once.",
+          Nothing, "T: Where does the ball stop?\nP: In a corner.",
+          "◇ Pairs whose page will not open use the one-file page (tamatsuki.html)."},
+         {"Start", Fixed, 5,
+          "Run the example table {} on the projector; agree how width × height is written and "
+          "how bounces and squares crossed are counted.",
+          Example,
+          "T: How often does the ball beep at the right wall?\nP: Twice: with two beeps "
+          "at the right wall, the beeps are not the bounces.",
+          "◇ Count the bounces with a finger on each bounce of the path. The ball beeps once at "
+          "a bounce, twice at the right wall, and twice when it stops."},
+         {"Explore", Drawing, 8,
+          "Look at each worksheet table ({}), predict, then draw the path by hand and count.",
+          Drawn, "T: Before drawing: which corner will it reach?\nP: Top right, it is wide.",
+          "◇ Predictions come before the drawing. Rule the path corner to corner with a ruler.",
+          "☆ Knowledge: draws the path and counts its bounces and squares (worksheet)."},
+         {"Explore", Checking, 5,
+          "Check the same tables ({}) on the program; write the results "
+          "in the record.",
+          Checked, "T: Was your prediction right?\nP: The corner was different.",
+          "◇ One pupil runs the program, one writes: share the roles.",
+          "☆ Thinking: compares each prediction with its result and notes the difference "
+          "(record)."},
+         {"Explore", OwnTables, 3,
+          "Choose tables of your own, predict, try them, and write them "
+          "in the record's empty rows.",
+          Nothing, "T: How could you change the corner?\nP: Make the table one square higher.",
+          "◇ Pairs agree on their tables, so that none is tried twice.",
+          "☆ Engagement: chooses tables and tries them (record)."},
+         {"Sum up", Fixed, 7, "Talk about the tables that surprised; write a reflection.", Nothing,
+          "T: Which tables surprised you?\nP: The square ones.",
+          "◇ Collect the records: the next lesson uses them.",
+          "☆ Engagement: writes what was learnt and what puzzles (reflection)."}},
+    .period2Steps =
+        {{"Start", Fixed, 5, "Read last lesson's reflections; state the aim.", Nothing,
+          "T: Is there a pattern in the squares crossed?\nP: Larger tables cross more.",
+          "◇ Pick one table whose result surprised the class."},
+         {"Explore", RecordColumns, 6,
+          "Write the greatest common divisor and the least common "
+          "multiple of each table in the record ({}).",
+          Record, "T: What is the least common multiple of 3 and 2?\nP: 6.",
+          "◇ List the multiples in order and find the smallest they share.",
+          "☆ Knowledge: finds the greatest common divisor and the least common multiple "
+          "(record)."},
+         {"Explore", Fixed, 8, "Compare the tables of one shape ({}) (question 1).", SameShape,
+          "T: What is the same, what is different?\nP: The same corner; twice the squares.",
+          "◇ Show the two paths side by side on the projector."},
+         {"Explore", Rest, 8,
+          "Compare the squares crossed with the least common multiple and "
+          "talk about it (question 2).",
+          Nothing,
+          "T: Where in the record is the number of squares crossed?\nP: It is the "
+          "least common multiple.",
+          "◇ Ask how far across and how far up the ball has gone when it stops.",
+          "☆ Thinking: explains from the ball's travel why the squares crossed are the least "
+          "common multiple (questions, talk)."},
+         {"Explore", Fixed, 6,
+          "Predict the squares crossed of a table ({}) without drawing, then "
+          "check on the program (question 3).",
+          Predicted,
+          "T: Can you tell the squares crossed without drawing?\nP: Find the least "
+          "common multiple.",
+          "◇ The prediction is written before the check.",
+          "☆ Knowledge: predicts the squares crossed with the least common multiple "
+          "(questions)."},
+         {"Sum up", Fixed, 5, "Sum up what was found; write a reflection.", Nothing,
+          "T: What pattern did we find today?\nP: The squares crossed are the least common "
+          "multiple.",
+          "◇ Write the summary on the board; next time the corner."}},
+    .period3Steps =
+        {{"Start", Fixed, 5, "State the aim; recall even and odd numbers.", Nothing,
+          "T: What do we call whole numbers that 2 divides?\nP: Even; the others are odd.",
+          "◇ Recall the words with examples."},
+         {"Explore", ClassMap, 8,
+          "Each group runs its share of the tables ({}) and marks the "
+          "board map.",
+          Share, "T: What do you see on the map?\nP: The top-right tables make a diagonal.",
+          "◇ The groups' tables are on the preparation page; join the two halves of the board "
+          "map.",
+          "☆ Engagement: shares the roles and tries the tables (observation)."},
+         {"Explore", Fixed, 5,
+          "Read the row 3 × □ off the map into a table and see how the "
+          "corner changes.",
+          Nothing,
+          "T: Which corner do the 3 × □ tables reach?\nP: Top left, top right, bottom "
+          "right, over and over.",
+          "◇ Let pupils predict 3 × 10 and 3 × 11 before going on."},
+         {"Explore", Sorting, 5, "Sort the record's tables by corner and write W ÷ g and H ÷ g.",
+          Nothing, "T: What do the tables of one corner share?\nP: At top right both are odd.",
+          "◇ Tables of one shape are best seen through the divided sides."},
+         {"Explore", Rest, 5, "Talk about even, odd and the corner (question).", Nothing,
+          "T: What happens when W ÷ g is even?\nP: Bottom right; when H ÷ g is even, top left.",
+          "◇ Mention that both are never even.",
+          "☆ Thinking: explains the corner's pattern with even and odd numbers (worksheet, "
+          "talk)."},
+         {"Explore", Fixed, 7,
+          "Answer the tables the program cannot show ({}) by the pattern, "
+          "with the reason.",
+          Beyond, "T: Which corner does 3 × 107 reach?\nP: Top right: 3 and 107 are both odd.",
+          "◇ The bounces come from the divided sides too.",
+          "☆ Thinking: gives a large table's answers and the reason (worksheet)."},
+         {"Sum up", Fixed, 5, "Sum up the three lessons; write a reflection.", Nothing,
+          "T: What decides the corner?\nP: Whether the sides divided by their greatest common "
+          "divisor are even or odd.",
+          "◇ Write the summary on the board.",
+          "☆ Engagement: wants to use the patterns on other tables (reflection)."}},
+    .noneBeyond = "the large tables of the questions",
+    .sharedOut = "{}, shared out among the pairs",
+    .listSeparator = ", ",
+
     .preparationTitle = "Before the lessons",
     .whereHeading = "Where the program is",
     .where =
@@ -65,10 +199,13 @@ constexpr TeacherProse kTeacherProse{
         "stick or a shared folder (no network needed). The desktop program: tamatsuki.exe on "
         "Windows (or 玉突きシミュレーション installed from tamatsuki.msi), tamatsuki on "
         "Debian.",
-    .groupsHeading = "Sharing out the 81 tables (nine groups of three or four)",
+    .groupsHeading =
+        "The tables of lesson 3 (nine groups of three or four, large and small tables mixed)",
     .group = "Group {}",
-    .listSeparator = ", ",
-    .sharedOut = "{}, shared out among the groups",
+    .boardMapTitle = "The board map",
+    .boardMapHint =
+        "Put the two sheets side by side: an A3 map for the board. Mark each table's box with "
+        "its corner as the groups find it.",
 
     .figures = "{}: g = {}, a = {}, b = {} → {}, {}, {} crossed",
     .patternHeading = "The pattern",
@@ -96,9 +233,13 @@ constexpr TeacherProse kTeacherProse{
         "Tables of one shape (the same a and b) reach the same corner with the "
         "same bounces; the squares crossed grow with g.",
     .recordAnswer =
-        "The questions on the record: the squares crossed equal the least common multiple of the "
-        "width and the height; the bounces plus 2 equal W ÷ g + H ÷ g (g the greatest common "
-        "divisor).",
+        "The squares crossed equal the least common multiple of the width and the height; the "
+        "table predicted without drawing is answered by it too.",
+    .familyHeading = "The tables 3 × □",
+    .evenOddAnswer =
+        "Sorted by corner: W ÷ g and H ÷ g both odd reach top right, H ÷ g even top left, "
+        "W ÷ g even bottom right. No table has both even, so none reaches bottom left.",
+    .bouncesAnswer = "The bounces are 2 fewer than W ÷ g and H ÷ g added together.",
     .tooLargeAnswer = "The pattern answers tables above 9, which the program cannot show, as well.",
 
     .halvesHeading = "1. Sides that are not whole numbers",
