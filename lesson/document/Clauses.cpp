@@ -1,6 +1,8 @@
 #include "Clauses.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -10,15 +12,31 @@
 namespace lesson::document {
 namespace {
 
-bool HasJapanese(std::string_view text) {
-    // Kana and kanji are three bytes in UTF-8, from E3 81 80 (U+3040) on.
-    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        if ((lead == 0xE3 && static_cast<unsigned char>(text[i + 1]) >= 0x81) ||
-            (lead >= 0xE4 && lead <= 0xE9))
-            return true;
+// Kana and kanji are three bytes in UTF-8, from E3 81 80 (U+3040) on.
+bool IsJapanese(std::string_view text, std::size_t i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    return i + 1 < text.size() &&
+           ((lead == 0xE3 && static_cast<unsigned char>(text[i + 1]) >= 0x81) ||
+            (lead >= 0xE4 && lead <= 0xE9));
+}
+// Katakana: U+30A1 to U+30FA, and the long vowel mark U+30FC (not the middle dot).
+bool IsKatakana(std::string_view text, std::size_t i) {
+    if (i + 2 >= text.size() || static_cast<unsigned char>(text[i]) != 0xE3) return false;
+    const auto second = static_cast<unsigned char>(text[i + 1]);
+    const auto third = static_cast<unsigned char>(text[i + 2]);
+    return (second == 0x82 && third >= 0xA1) ||
+           (second == 0x83 && (third <= 0xBA || third == 0xBC));
+}
+
+// A Japanese text, not an English one that names something in Japanese:
+// more kana and kanji than Latin letters.
+bool IsJapaneseText(std::string_view text) {
+    int japanese = 0, latin = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        japanese += IsJapanese(text, i);
+        latin += std::isalpha(static_cast<unsigned char>(text[i])) != 0;
     }
-    return false;
+    return japanese > latin;
 }
 
 // The packs' own words, which BudouX may not know (はね|返り): a line breaks
@@ -40,12 +58,22 @@ std::vector<std::string_view> KeptWords() {
 }  // namespace
 
 std::string Clauses(const std::string& text) {
-    if (text.find('|') != std::string::npos || !HasJapanese(text)) return text;
+    if (text.find('|') != std::string::npos || !IsJapaneseText(text)) return text;
     std::vector<std::size_t> starts = PhraseStarts(text);
+    // A katakana word after kana or kanji starts a word of its own
+    // (玉突き|シミュレーション), which BudouX may join.
+    for (std::size_t i = 3; i < text.size();
+         i += CharacterLength(static_cast<unsigned char>(text[i])))
+        if (IsKatakana(text, i) && IsJapanese(text, i - 3) && !IsKatakana(text, i - 3))
+            starts.push_back(i);
     for (std::string_view word : KeptWords())
         for (std::size_t at = text.find(word); at != std::string::npos;
              at = text.find(word, at + 1))
             std::erase_if(starts, [&](std::size_t s) { return s > at && s < at + word.size(); });
+    // A mark that opens a note (☆, ◇) stays with its first word.
+    for (const char* mark : {"☆ ", "◇ "})
+        if (text.rfind(mark, 0) == 0)
+            std::erase_if(starts, [&](std::size_t s) { return s <= std::strlen(mark); });
     // A heading's colon ends a phrase ("☆ 思・判・表: …").
     for (std::size_t at = text.find(": "); at != std::string::npos; at = text.find(": ", at + 1))
         starts.push_back(at + 2);

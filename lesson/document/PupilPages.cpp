@@ -161,13 +161,13 @@ Page SortPage(const std::vector<TableOutcome>& tables, Language language) {
     FormTable sorted{{w.corner, w.table, w.bounces, w.widthOverGcdWords, w.heightOverGcdWords},
                      {26, 26, 34, 47, 47},
                      {},
-                     8.5};
+                     8};
     // A row for each of the pack's tables at the corner and one of the pupil's
-    // own, at least two and at most five.
+    // own, at least two and at most four.
     std::map<Corner, int> at;
     for (const TableOutcome& t : tables) ++at[t.corner];
     for (Corner corner : {Corner::TopRight, Corner::TopLeft, Corner::BottomRight}) {
-        const int rows = std::clamp(at[corner] + 1, 2, 5);
+        const int rows = std::clamp(at[corner] + 1, 2, 4);
         for (int r = 0; r < rows; ++r)
             sorted.rows.push_back({r == 0 ? CornerName(corner, figures) : "", "", "", "", ""});
     }

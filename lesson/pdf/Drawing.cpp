@@ -16,6 +16,23 @@ void SetColour(cairo_t* cr, const Rgb& c) {
     cairo_set_source_rgb(cr, c.r, c.g, c.b);
 }
 
+// In a text of another language, a Japanese name stays whole on its line:
+// a word joiner between its characters.
+std::string JapaneseWordsJoined(const std::string& text) {
+    std::string out;
+    bool lastJapanese = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = CharacterLength(static_cast<unsigned char>(text[i]));
+        const bool japanese = length == 3 && static_cast<unsigned char>(text[i]) >= 0xE3 &&
+                              static_cast<unsigned char>(text[i]) <= 0xE9;
+        if (japanese && lastJapanese) out += "\u2060";
+        out.append(text, i, length);
+        lastJapanese = japanese;
+        i += length;
+    }
+    return out;
+}
+
 // A text whose phrases are marked with '|' may break between them and nowhere
 // else: a word joiner (U+2060) between the characters inside a phrase, a
 // zero-width space (U+200B) at each mark. A phrase longer than a line (of
@@ -23,7 +40,7 @@ void SetColour(cairo_t* cr, const Rgb& c) {
 // 、 off a line's start, so that nothing runs past its width. Texts without
 // marks are left as they are.
 std::string Phrased(const std::string& text, std::size_t longest) {
-    if (text.find('|') == std::string::npos) return text;
+    if (text.find('|') == std::string::npos) return JapaneseWordsJoined(text);
     std::string out;
     for (std::size_t start = 0; start <= text.size();) {
         std::size_t end = text.find('|', start);

@@ -15,11 +15,13 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "ShellOutput.h"
 #include "WrittenPack.h"
 #include "lesson/document/Pages.h"
+#include "words/PackWords.h"
 
 namespace {
 
@@ -715,6 +717,162 @@ TEST_F(LessonPack, TypeIsLargeEnoughToRead) {
             EXPECT_GE(smallest, teachers ? 9.95 : 10.45) << smallestWord;
             EXPECT_GE(largest, 16) << "a title of 16 pt";
             (void)small;
+        }
+    }
+}
+
+namespace {
+
+// Each block's lines as pdftotext -bbox-layout gives them, a line's words
+// joined by spaces.
+std::vector<std::vector<std::string>> BlocksOf(const std::string& file) {
+    const std::string xml = Shell("pdftotext -bbox-layout '" + file + "' -");
+    std::vector<std::vector<std::string>> blocks;
+    for (std::size_t block = xml.find("<block"); block != std::string::npos;
+         block = xml.find("<block", block + 1)) {
+        const std::size_t end = xml.find("</block>", block);
+        blocks.emplace_back();
+        for (std::size_t line = xml.find("<line", block); line < end;
+             line = xml.find("<line", line + 1)) {
+            const std::size_t lineEnd = xml.find("</line>", line);
+            std::string text;
+            for (std::size_t at = xml.find("<word", line); at < lineEnd;
+                 at = xml.find("<word", at + 1)) {
+                const std::size_t open = xml.find('>', at), close = xml.find("</word>", at);
+                text += (text.empty() ? "" : " ") + xml.substr(open + 1, close - open - 1);
+            }
+            blocks.back().push_back(text);
+        }
+    }
+    return blocks;
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+}  // namespace
+
+// Lines break where print allows, in every pack in both languages: none
+// starts with a stop, a comma or a closing bracket; no Japanese line ends
+// inside one of the packs' own words; no English word is split by a hyphen.
+TEST_F(LessonPack, LinesBreakWherePrintAllows) {
+    std::vector<std::pair<int, int>> all;
+    for (int w = 1; w <= 9; ++w)
+        for (int h = 1; h <= 9; ++h) all.push_back({w, h});
+    std::vector<TableOutcome> every81;
+    for (auto [w, h] : all) every81.push_back(lesson::Describe(lesson::ModelPath(w, h)));
+    const auto own = Tables({{1, 1}, {4, 4}, {8, 6}, {12, 18}, {20, 13}});
+    struct Case {
+        const char* name;
+        std::vector<TableOutcome> tables;
+        Language language;
+    };
+    const Case cases[] = {
+        {"default", lesson::DefaultWorksheetTables(), Language::Japanese},
+        {"default in English", lesson::DefaultWorksheetTables(), Language::English},
+        {"all 81", every81, Language::Japanese},
+        {"a class's own", own, Language::Japanese},
+        {"a class's own in English", own, Language::English}};
+    const words::PackWords& w = words::PackWordsIn(Language::Japanese);
+    std::vector<std::string> kept = {w.width,  w.height,  w.gcd,    w.lcm,
+                                     w.corner, w.bounces, w.squares};
+    for (std::string_view more = w.keptWhole; !more.empty();) {
+        const std::size_t end = std::min(more.find('/'), more.size());
+        kept.emplace_back(more.substr(0, end));
+        more.remove_prefix(std::min(end + 1, more.size()));
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto blocks = BlocksOf(Write(Pack::Teacher, c.tables, c.language, "lines.pdf"));
+        std::set<std::string> tokens;  // the English pack's own words, whole
+        for (const auto& block : blocks)
+            for (const std::string& line : block) {
+                std::istringstream in(line);
+                for (std::string token; in >> token;) tokens.insert(token);
+            }
+        int lines = 0;
+        for (const auto& block : blocks)
+            for (std::size_t i = 0; i < block.size(); ++i) {
+                const std::string& line = block[i];
+                ++lines;
+                for (const char* start : {".", ",", ";", ":", ")", "、", "。", "）"})
+                    EXPECT_NE(line.rfind(start, 0), 0u)
+                        << "a line starts with " << start << ": " << line;
+                if (i + 1 == block.size()) continue;
+                const std::string& next = block[i + 1];
+                for (const std::string& word : kept)
+                    for (std::size_t k = 3; k < word.size(); k += 3)  // the kana and kanji's bytes
+                        EXPECT_FALSE(EndsWith(line, word.substr(0, k)) &&
+                                     next.rfind(word.substr(k), 0) == 0)
+                            << word << " split: " << line << " / " << next;
+                if (EndsWith(line, "-") && line.size() > 1) {
+                    const std::string head = line.substr(line.rfind(' ') + 1);
+                    const std::string joined =
+                        head.substr(0, head.size() - 1) + next.substr(0, next.find(' '));
+                    EXPECT_FALSE(tokens.count(joined)) << joined << " split: " << line;
+                }
+            }
+        EXPECT_GT(lines, 200);
+    }
+}
+
+// Paper a class can afford: no page under a third full but the last of its
+// kind, and nothing runs past the bottom of the page's room onto its number.
+TEST_F(LessonPack, NoPageUnderAThirdFullButTheLastOfItsKind) {
+    std::vector<std::pair<int, int>> all;
+    for (int w = 1; w <= 9; ++w)
+        for (int h = 1; h <= 9; ++h) all.push_back({w, h});
+    std::vector<TableOutcome> every81;
+    for (auto [w, h] : all) every81.push_back(lesson::Describe(lesson::ModelPath(w, h)));
+    const std::pair<std::vector<TableOutcome>, Language> cases[] = {
+        {lesson::DefaultWorksheetTables(), Language::Japanese},
+        {lesson::DefaultWorksheetTables(), Language::English},
+        {every81, Language::Japanese},
+        {Tables({{1, 1}, {4, 4}, {8, 6}, {12, 18}, {20, 13}}), Language::Japanese},
+        {Tables({{6, 4}, {9, 4}, {2, 11}}), Language::English}};
+    using namespace lesson::pages;
+    constexpr int dpi = 30;
+    const double scale = dpi / 72.0;
+    for (const auto& [tables, language] : cases) {
+        const std::string file = Write(Pack::Teacher, tables, language, "paper.pdf");
+        struct Seen {
+            int page;
+            double full;
+        };
+        std::vector<std::pair<std::string, Seen>> pages;  // by kind, in order
+        for (int page = 1; page <= Pages(file); ++page) {
+            const Image image = Render(file, page, dpi, true);
+            ASSERT_GT(image.width, 0);
+            const int top = static_cast<int>(kContentTop * scale);
+            const int bottom = static_cast<int>(kContentBottom * scale);
+            int lowest = top;
+            for (int y = top; y < image.height; ++y)
+                for (int x = 0; x < image.width; ++x)
+                    if (*image.At(x, y) < 200) {
+                        if (y <= bottom) lowest = std::max(lowest, y);
+                        // Between the room's bottom and the page number.
+                        if (y > bottom + 1 && y < (kPageHeight - 18.5 * kMm) * scale)
+                            ADD_FAILURE() << "ink below the room on page " << page;
+                    }
+            std::string kind = PageText(file, page);
+            kind = kind.substr(0, kind.find('\n'));
+            if (kind.find("教師用") != std::string::npos || kind.find("For the teacher") == 0) {
+                kind = PageText(file, page);
+                kind = kind.substr(kind.find('\n') + 1);
+                kind = kind.substr(0, kind.find('\n'));
+            }
+            pages.push_back({kind, {page, double(lowest - top) / (bottom - top)}});
+        }
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            const bool lastOfKind =
+                std::none_of(pages.begin() + static_cast<long>(i) + 1, pages.end(),
+                             [&](const auto& p) { return p.first == pages[i].first; });
+            if (!lastOfKind) {
+                EXPECT_GE(pages[i].second.full, 1.0 / 3)
+                    << "page " << pages[i].second.page << " (" << pages[i].first << ")";
+            }
         }
     }
 }
