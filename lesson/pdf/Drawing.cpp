@@ -16,12 +16,18 @@ void SetColour(cairo_t* cr, const Rgb& c) {
     cairo_set_source_rgb(cr, c.r, c.g, c.b);
 }
 
-// In a text of another language, a Japanese name stays whole on its line:
-// a word joiner between its characters.
+// In a text of another language, a Japanese name stays whole on its line
+// (a word joiner between its characters), and so does a size: 3 × 2.
 std::string JapaneseWordsJoined(const std::string& text) {
     std::string out;
     bool lastJapanese = false;
     for (std::size_t i = 0; i < text.size();) {
+        if (text.compare(i, 4, " \u00D7 ") == 0) {
+            out += "\u00A0\u00D7\u00A0";
+            i += 4;
+            lastJapanese = false;
+            continue;
+        }
         const std::size_t length = CharacterLength(static_cast<unsigned char>(text[i]));
         const bool japanese = length == 3 && static_cast<unsigned char>(text[i]) >= 0xE3 &&
                               static_cast<unsigned char>(text[i]) <= 0xE9;

@@ -24,8 +24,8 @@ done
 "$table" --size 12x8 --size 20x20 | grep -qF "| 12 | 8 | 4 | 24 | 左上 | 3 |" || fail "--size 12x8 from the model"
 
 "$table" --pdf "$scratch/pack.pdf" --pupil-pdf "$scratch/pupils.pdf" --size 3x2 --size 12x8 || fail "--pdf failed"
-pdfinfo "$scratch/pupils.pdf" | grep -q "Pages: *4" || fail "the pupils' pack of 3x2 and 12x8: one worksheet, the record, the map, the questions"
-pdfinfo "$scratch/pack.pdf" | grep -q "Pages: *12" || fail "the teacher's pack of 3x2 and 12x8: the lesson plan's two, the pupils' four, one answer page, the map, two of results, the notes, going further"
+pdfinfo "$scratch/pupils.pdf" | grep -q "Pages: *7" || fail "the pupils' pack of 3x2 and 12x8: one worksheet and the record; the squares crossed; the map, the tables 3 × □, the sorting, the large tables"
+pdfinfo "$scratch/pack.pdf" | grep -q "Pages: *21" || fail "the teacher's pack of 3x2 and 12x8: the plan's five, the preparation's three, the pupils' seven, one answer page, the map, two of results, the notes, going further"
 pdffonts "$scratch/pack.pdf" | grep -q "IPAex" || fail "the Japanese font is embedded"
 for column in width height steps corner top left beeps squares gcd lcm bounces; do
   "$table" --help --lang en | grep -qE "^ +([a-z]+, )*$column[ ,]" || fail "--help --lang en explains the CSV column $column"

@@ -756,7 +756,8 @@ bool EndsWith(const std::string& text, const std::string& end) {
 
 // Lines break where print allows, in every pack in both languages: none
 // starts with a stop, a comma or a closing bracket; no Japanese line ends
-// inside one of the packs' own words; no English word is split by a hyphen.
+// inside one of the packs' own words; no English word is split by a hyphen,
+// and no size (3 × 2) across two lines.
 TEST_F(LessonPack, LinesBreakWherePrintAllows) {
     std::vector<std::pair<int, int>> all;
     for (int w = 1; w <= 9; ++w)
@@ -802,6 +803,8 @@ TEST_F(LessonPack, LinesBreakWherePrintAllows) {
                         << "a line starts with " << start << ": " << line;
                 if (i + 1 == block.size()) continue;
                 const std::string& next = block[i + 1];
+                EXPECT_FALSE(EndsWith(line, "×") || next.rfind("×", 0) == 0)
+                    << "a size split: " << line << " / " << next;
                 for (const std::string& word : kept)
                     for (std::size_t k = 3; k < word.size(); k += 3)  // the kana and kanji's bytes
                         EXPECT_FALSE(EndsWith(line, word.substr(0, k)) &&
@@ -819,7 +822,8 @@ TEST_F(LessonPack, LinesBreakWherePrintAllows) {
 }
 
 // Paper a class can afford: no page under a third full but the last of its
-// kind, and nothing runs past the bottom of the page's room onto its number.
+// kind (a third of its room's tiles of 15 mm inked: a table alone on a page
+// is under), and nothing runs past the bottom of the room onto its number.
 TEST_F(LessonPack, NoPageUnderAThirdFullButTheLastOfItsKind) {
     std::vector<std::pair<int, int>> all;
     for (int w = 1; w <= 9; ++w)
@@ -845,17 +849,25 @@ TEST_F(LessonPack, NoPageUnderAThirdFullButTheLastOfItsKind) {
         for (int page = 1; page <= Pages(file); ++page) {
             const Image image = Render(file, page, dpi, true);
             ASSERT_GT(image.width, 0);
-            const int top = static_cast<int>(kContentTop * scale);
+            // The page's room in tiles of 15 mm: how many hold ink.
+            const int tile = static_cast<int>(15 * kMm * scale);
+            const int left = static_cast<int>(kMargin * scale);
+            const int top = static_cast<int>(kBodyTop * scale);
             const int bottom = static_cast<int>(kContentBottom * scale);
-            int lowest = top;
-            for (int y = top; y < image.height; ++y)
+            const int across = static_cast<int>((kPageWidth - 2 * kMargin) * scale) / tile;
+            const int down = (bottom - top) / tile;
+            std::set<std::pair<int, int>> inked;
+            for (int y = 0; y < image.height; ++y)
                 for (int x = 0; x < image.width; ++x)
                     if (*image.At(x, y) < 200) {
-                        if (y <= bottom) lowest = std::max(lowest, y);
+                        if (y >= top && y < top + down * tile && x >= left &&
+                            x < left + across * tile)
+                            inked.insert({(x - left) / tile, (y - top) / tile});
                         // Between the room's bottom and the page number.
                         if (y > bottom + 1 && y < (kPageHeight - 18.5 * kMm) * scale)
                             ADD_FAILURE() << "ink below the room on page " << page;
                     }
+            const double full = static_cast<double>(inked.size()) / (across * down);
             std::string kind = PageText(file, page);
             kind = kind.substr(0, kind.find('\n'));
             if (kind.find("教師用") != std::string::npos || kind.find("For the teacher") == 0) {
@@ -863,7 +875,7 @@ TEST_F(LessonPack, NoPageUnderAThirdFullButTheLastOfItsKind) {
                 kind = kind.substr(kind.find('\n') + 1);
                 kind = kind.substr(0, kind.find('\n'));
             }
-            pages.push_back({kind, {page, double(lowest - top) / (bottom - top)}});
+            pages.push_back({kind, {page, full}});
         }
         for (std::size_t i = 0; i < pages.size(); ++i) {
             const bool lastOfKind =

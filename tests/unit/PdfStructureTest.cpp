@@ -68,10 +68,12 @@ TEST(PdfStructure, EachPackHasItsOwnTitleItsLanguageAnOutlineAndTags) {
         const char* lang;
         std::vector<std::string> outline;
     };
-    const std::vector<std::string> pupilsJa{"ワークシート", "記録表", "きまりを見つけよう",
-                                            "考えよう"};
+    // A section for each lesson's pages.
+    const std::vector<std::string> pupilsJa{"1 時間目: 予想して、確かめよう",
+                                            "2 時間目: 通ったます目のきまり",
+                                            "3 時間目: 着く角のきまり"};
     // The plan first, then the pupils' pages, then the answers and the notes.
-    std::vector<std::string> teacherJa{"指導案 (45 分 × 2 時間)", "授業の準備"};
+    std::vector<std::string> teacherJa{"学習指導案 (3 時間)", "授業の準備"};
     teacherJa.insert(teacherJa.end(), pupilsJa.begin(), pupilsJa.end());
     for (const char* s :
          {"答え", "答え: 着いた角の地図", "結果の表", "先生用メモ: きまりとそのわけ", "発展"})
@@ -103,7 +105,7 @@ TEST(PdfStructure, EachPackHasItsOwnTitleItsLanguageAnOutlineAndTags) {
         if (!c.outline.empty()) {
             EXPECT_EQ(w.outline, c.outline) << c.name;
         }
-        EXPECT_EQ(w.outline.size(), c.pack == Pack::Teacher ? 11u : 4u) << c.name;
+        EXPECT_EQ(w.outline.size(), c.pack == Pack::Teacher ? 10u : 3u) << c.name;
         EXPECT_EQ(Info(file, "Tagged"), "yes") << c.name;
         // A document of sections, a page each, each under its heading.
         const std::string structure = Shell("pdfinfo -struct '" + file + "' 2>&1");
