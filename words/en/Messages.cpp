@@ -16,11 +16,12 @@ least common multiple of its sides, the corner the ball reaches, its bounces
                    the program cannot show a table, and the same rules give it).
                    With --pdf or --pupil-pdf it picks the tables on the
                    worksheets; give it as often as you like.
-  --pdf FILE       the teacher's pack on A4: the pupils' pages, the answers,
-                   the answer map, the results, the pattern and why it holds,
-                   and a page for going further.
-  --pupil-pdf FILE the pupils' pages alone: worksheets, the record, the map to
-                   find the pattern, and questions to think about. No answers.
+  --pdf FILE       the teacher's pack on A4: the plan of three lessons and their
+                   boards, the preparation and the board map, the pupils'
+                   pages, the answers, the answer map, the results, the pattern
+                   and why it holds, and a page for going further.
+  --pupil-pdf FILE the pupils' pages alone: the three lessons' worksheets, the
+                   record and the pages to think on. No answers.
   --svg DIR        each table's answer picture as an SVG file, for slides,
                    into a folder that must exist.
   --csv            for spreadsheets, with these columns:
