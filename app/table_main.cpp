@@ -22,6 +22,7 @@
 #include "lesson/model/AnswerKey.h"
 #include "lesson/model/LessonTables.h"
 #include "lesson/model/ShownText.h"
+#include "lesson/model/TableSizes.h"
 #include "lesson/pdf/AnswerPictures.h"
 #include "lesson/pdf/PdfPack.h"
 #include "simulation/TableRules.h"
@@ -37,21 +38,6 @@ std::optional<std::uint64_t> Whole(std::string_view text, std::size_t digits) {
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     if (error != std::errc() || stop != end) return std::nullopt;
     return value;
-}
-
-bool ParseSide(const std::string& text, int& side) {
-    const auto value = Whole(text, 2);
-    if (!value || *value < simulation::rules::kSmallestSide ||
-        *value > simulation::rules::kLargestModelled)
-        return false;
-    side = static_cast<int>(*value);
-    return true;
-}
-
-bool ParseSize(const std::string& text, int& width, int& height) {
-    const std::size_t x = text.find_first_of("xX");
-    return x != std::string::npos && ParseSide(text.substr(0, x), width) &&
-           ParseSide(text.substr(x + 1), height);
 }
 
 int Fail(const std::string& sentence, int status) {
@@ -125,7 +111,7 @@ int main(int argc, char** argv) {
             if (value != "ja" && value != "en") return Fail(w.badLanguage, 2);
         } else if (arg == "--size") {
             int width = 0, height = 0;
-            if (!ParseSize(argv[++i], width, height))
+            if (!lesson::ParseSize(argv[++i], width, height))
                 return Fail(
                     words::Format(w.badSize, std::to_string(simulation::rules::kSmallestSide),
                                   std::to_string(simulation::rules::kLargestModelled)),

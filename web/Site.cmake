@@ -48,6 +48,9 @@ file(GLOB_RECURSE program_sources CONFIGURE_DEPENDS
   "${PROJECT_SOURCE_DIR}/narration/*.cpp" "${PROJECT_SOURCE_DIR}/narration/*.h" "${PROJECT_SOURCE_DIR}/narration/*.txt"
   "${PROJECT_SOURCE_DIR}/words/*.cpp" "${PROJECT_SOURCE_DIR}/words/*.h" "${PROJECT_SOURCE_DIR}/words/*.txt"
   "${PROJECT_SOURCE_DIR}/lesson/model/*.cpp" "${PROJECT_SOURCE_DIR}/lesson/model/*.h"
+  "${PROJECT_SOURCE_DIR}/lesson/document/*.cpp" "${PROJECT_SOURCE_DIR}/lesson/document/*.h"
+  "${PROJECT_SOURCE_DIR}/lesson/document/*.inc"
+  "${PROJECT_SOURCE_DIR}/lesson/html/*.cpp" "${PROJECT_SOURCE_DIR}/lesson/html/*.h"
   "${PROJECT_SOURCE_DIR}/lesson/CMakeLists.txt" "${PROJECT_SOURCE_DIR}/tools/*.cpp")
 file(GLOB page_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/web/*")
 add_custom_command(OUTPUT "${stamps}/site"
@@ -59,6 +62,7 @@ add_custom_command(OUTPUT "${stamps}/site"
     $<TARGET_FILE:tamatsuki-page-constants>
   COMMAND "${CMAKE_COMMAND}" -E touch "${stamps}/site"
   DEPENDS ${program_sources} ${page_sources} "${PROJECT_SOURCE_DIR}/app/web_main.cpp"
+    "${PROJECT_SOURCE_DIR}/app/pack_maker_main.cpp"
     "${PROJECT_SOURCE_DIR}/CMakeLists.txt" "${PROJECT_SOURCE_DIR}/console/CMakeLists.txt"
     "${PROJECT_SOURCE_DIR}/simulation/CMakeLists.txt"
     tamatsuki-icon tamatsuki-table tamatsuki-page-constants ${npm_stamps}

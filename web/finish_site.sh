@@ -32,6 +32,7 @@ python3 "$here/build_page.py" "${page[@]}" "$site/tamatsuki.html" --one-file "$o
 source "$here/../tools/source_date.sh"
 mkdir -p "$site/lesson"
 cp "$here/lesson.html" "$site/lesson/index.html"
+cp "$here/pack-maker-page.js" "$site/lesson/"
 for language in ja en; do
   "$table_tool" --lang "$language" --pupil-pdf "$site/lesson/pupils-$language.pdf" \
     --pdf "$site/lesson/teacher-$language.pdf"
@@ -50,21 +51,24 @@ for pack in pupils-ja teacher-ja teacher-81-ja pupils-en teacher-en; do
 done
 
 # Minified after the one-file page is made from the page's readable form.
-node "$here/minify.mjs" "$site/index.html" "$site/tamatsuki.html" "$site/tamatsuki.js" "$site/lesson/index.html"
+node "$here/minify.mjs" "$site/index.html" "$site/tamatsuki.html" "$site/tamatsuki.js" "$site/lesson/index.html" \
+  "$site/lesson/pack-maker-page.js"
 # Each page's policy, made from its final text.
 python3 "$here/content_policy.py" "$site/index.html" "$site/tamatsuki.html" "$site/lesson/index.html"
 
 # Every file of the site goes into the cache's name; the offline copy keeps
 # the program's own files from the start, the teacher's section once opened.
 program=(tamatsuki.js tamatsuki.wasm manifest.webmanifest favicon.png icon-192.png icon-512.png)
-lesson=(lesson/pupils-ja.pdf lesson/teacher-ja.pdf lesson/teacher-81-ja.pdf lesson/pupils-en.pdf lesson/teacher-en.pdf)
+lesson=(lesson/pupils-ja.pdf lesson/teacher-ja.pdf lesson/teacher-81-ja.pdf lesson/pupils-en.pdf lesson/teacher-en.pdf
+        lesson/pack-maker-page.js lesson/pack-maker.js lesson/pack-maker.wasm)
 files=(index.html tamatsuki.html lesson/index.html "${program[@]}" "${lesson[@]}")
 hash=$( (cd "$site" && cat "${files[@]}"; cat "$here/sw.js.in") | sha256sum | cut -c1-16)
 quoted() { local list; list=$(printf "'%s', " "$@"); echo "${list%, }"; }
 sed -e "s/@BUILD_HASH@/$hash/" -e "s|@PROGRAM@|$(quoted "${program[@]}")|" \
     -e "s|@LESSON@|$(quoted "${lesson[@]}")|" "$here/sw.js.in" >"$site/sw.js"
 
-for file in index.html tamatsuki.js tamatsuki.wasm tamatsuki.html manifest.webmanifest sw.js lesson/index.html; do
+for file in index.html tamatsuki.js tamatsuki.wasm tamatsuki.html manifest.webmanifest sw.js lesson/index.html \
+            lesson/pack-maker-page.js lesson/pack-maker.js lesson/pack-maker.wasm; do
   gzip -9 -n -k -f "$site/$file"
 done
 sent=$(cd "$site" && cat index.html.gz tamatsuki.js.gz tamatsuki.wasm.gz | wc -c)

@@ -18,4 +18,8 @@ const Messages& MessagesIn(Language language) {
     return Choose(language, ja::kMessages, en::kMessages);
 }
 
+const MakerWords& MakerWordsIn(Language language) {
+    return Choose(language, ja::kMakerWords, en::kMakerWords);
+}
+
 }  // namespace words

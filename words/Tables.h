@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "FigureWords.h"
+#include "MakerWords.h"
 #include "Messages.h"
 #include "PackWords.h"
 #include "TeacherProse.h"
@@ -17,6 +18,7 @@ extern const FigureWords kFigureWords;
 extern const PackWords kPackWords;
 extern const TeacherProse kTeacherProse;
 extern const Messages kMessages;
+extern const MakerWords kMakerWords;
 }  // namespace ja
 
 namespace en {
@@ -24,6 +26,7 @@ extern const FigureWords kFigureWords;
 extern const PackWords kPackWords;
 extern const TeacherProse kTeacherProse;
 extern const Messages kMessages;
+extern const MakerWords kMakerWords;
 }  // namespace en
 
 // The table of the language, one given for each.

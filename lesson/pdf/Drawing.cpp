@@ -188,7 +188,7 @@ void DrawTable(cairo_t* cr, const TableOutcome& t, double left, double top, doub
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     // The squares, then the table's edge over them.
     SetColour(cr, kGridLine);
-    cairo_set_line_width(cr, 0.3 * kPointsPerMillimetre);
+    cairo_set_line_width(cr, kGridWidth);
     for (int i = 1; i < t.width; ++i) {
         cairo_move_to(cr, left + i * cell, top);
         cairo_line_to(cr, left + i * cell, top + height);
@@ -210,9 +210,7 @@ void DrawTable(cairo_t* cr, const TableOutcome& t, double left, double top, doub
         const auto [sx, sy] = at({0, 0});
         cairo_arc(cr, sx, sy, std::max(2.0, cell * 0.09), 0, 2 * M_PI);
         cairo_fill(cr);
-        // Long enough to see on the smallest squares, and still inside a 1 × 1 table.
-        const double reach = std::max(cell * 0.62, 4.5 * kPointsPerMillimetre);
-        const double head = std::max(cell * 0.2, 1.8 * kPointsPerMillimetre);
+        const auto [reach, head] = StartArrow(cell);
         const double ex = sx + reach / std::sqrt(2.0), ey = sy - reach / std::sqrt(2.0);
         cairo_set_line_width(cr, 1.4);
         cairo_move_to(cr, sx, sy);

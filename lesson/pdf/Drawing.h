@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "lesson/document/Ink.h"
 #include "lesson/document/PageGeometry.h"
 #include "lesson/model/FigureNames.h"
 #include "lesson/model/TableOutcome.h"
@@ -16,17 +17,6 @@ namespace lesson {
 
 // The packs' font, from Debian's fonts-ipaexfont-gothic.
 inline constexpr const char* kFontFamily = "IPAexGothic";
-
-struct Rgb {
-    double r, g, b;
-};
-inline constexpr Rgb kInk{0, 0, 0};
-// A copier keeps the grid: 0.3 mm lines at grey 115.
-inline constexpr Rgb kGridLine{0.45, 0.45, 0.45};
-inline constexpr Rgb kPathColour{0.85, 0.1, 0.1};
-// Printed in grey, the path comes out mid grey (83 of 255) and the corner's
-// navy near black (35).
-inline constexpr Rgb kCornerColour{0.0, 0.15, 0.45};
 
 enum class Align { Left, Centre, Right };
 

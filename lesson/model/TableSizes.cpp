@@ -1,0 +1,124 @@
+#include "TableSizes.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+
+#include "ShownText.h"
+#include "TablePath.h"
+#include "words/MakerWords.h"
+
+namespace lesson {
+namespace {
+
+bool ParseSide(std::string_view text, int& side) {
+    if (text.empty() || text.size() > 2) return false;
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || value < simulation::rules::kSmallestSide ||
+        value > simulation::rules::kLargestModelled)
+        return false;
+    side = value;
+    return true;
+}
+
+// Full-width figures and the other ways of writing × become 0–9 and x.
+std::string Plain(std::string_view word) {
+    std::string out;
+    for (std::size_t i = 0; i < word.size();) {
+        const std::string_view rest = word.substr(i);
+        if (rest.size() >= 3 && rest.substr(0, 2) == "\xEF\xBC" &&
+            static_cast<unsigned char>(rest[2]) >= 0x90 &&
+            static_cast<unsigned char>(rest[2]) <= 0x99) {
+            out += static_cast<char>('0' + (static_cast<unsigned char>(rest[2]) - 0x90));
+            i += 3;
+        } else if (rest.substr(0, 2) == "\xC3\x97") {  // ×
+            out += 'x';
+            i += 2;
+        } else if (rest.substr(0, 3) == "\xEF\xBD\x98" || rest.substr(0, 3) == "\xEF\xBC\xB8") {
+            out += 'x';  // ｘ, Ｘ
+            i += 3;
+        } else {
+            out += word[i++];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+bool ParseSize(std::string_view text, int& width, int& height) {
+    const std::size_t x = text.find_first_of("xX");
+    return x != std::string_view::npos && ParseSide(text.substr(0, x), width) &&
+           ParseSide(text.substr(x + 1), height);
+}
+
+TypedTables ReadTypedTables(std::string_view typed, Language language) {
+    const words::MakerWords& w = words::MakerWordsIn(language);
+    const std::string text = Plain(typed);
+    TypedTables out;
+    // "3 x 2" too: the spaces around an x join its sides.
+    std::vector<std::string> tokens;
+    std::string word;
+    auto flush = [&] {
+        if (!word.empty()) tokens.push_back(word);
+        word.clear();
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool apart = c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == ',' ||
+                           text.compare(i, 3, "\xE3\x80\x81") == 0 ||  // 、
+                           text.compare(i, 3, "\xE3\x80\x80") == 0;    // the wide space
+        if (!apart) {
+            word += c;
+            continue;
+        }
+        if (text.compare(i, 3, "\xE3\x80\x81") == 0 || text.compare(i, 3, "\xE3\x80\x80") == 0)
+            i += 2;
+        flush();
+    }
+    flush();
+    std::vector<std::string> joined;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        std::string t = tokens[i];
+        while (i + 1 < tokens.size() &&
+               (t.back() == 'x' || t.back() == 'X' || tokens[i + 1].front() == 'x' ||
+                tokens[i + 1].front() == 'X'))
+            t += tokens[++i];
+        joined.push_back(t);
+    }
+    for (const std::string& token : joined) {
+        int width = 0, height = 0;
+        if (!ParseSize(token, width, height)) {
+            const std::size_t x = token.find_first_of("xX");
+            int a = 0, b = 0;
+            const bool sized =
+                x != std::string::npos &&
+                std::from_chars(token.data(), token.data() + x, a).ptr == token.data() + x &&
+                std::from_chars(token.data() + x + 1, token.data() + token.size(), b).ptr ==
+                    token.data() + token.size() &&
+                x > 0 && x + 1 < token.size();
+            out.error = sized ? words::Format(w.outOfRange, ShownText(token),
+                                              std::to_string(simulation::rules::kSmallestSide),
+                                              std::to_string(simulation::rules::kLargestModelled))
+                              : words::Format(w.notASize, ShownText(token));
+            out.sizes.clear();
+            return out;
+        }
+        if (std::find(out.sizes.begin(), out.sizes.end(), std::pair{width, height}) !=
+            out.sizes.end()) {
+            out.error = words::Format(w.twice, SizeName(width, height));
+            out.sizes.clear();
+            return out;
+        }
+        out.sizes.emplace_back(width, height);
+    }
+    if (out.sizes.size() > kMostTables) {
+        out.error = words::Format(w.tooMany, std::to_string(kMostTables));
+        out.sizes.clear();
+    }
+    return out;
+}
+
+}  // namespace lesson

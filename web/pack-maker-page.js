@@ -1,0 +1,77 @@
+// The teacher's pack maker: the tables typed in, the language and the pack
+// go to the pack's own program (pack-maker.js and its wasm, loaded at the
+// first 作る, so that the pupils' page never carries it), which lays the
+// sheets out; 印刷 prints them through the browser. A bad size is said once
+// beside the field, which is marked invalid, and the sheets already made stay.
+'use strict';
+(() => {
+  const form = document.getElementById('maker');
+  const field = document.getElementById('tables');
+  const error = document.getElementById('tables-error');
+  const made = document.getElementById('made');
+  const print = document.getElementById('print');
+  const sheets = document.getElementById('sheets');
+  let program = null;
+
+  function load() {
+    program ??= new Promise((resolve, reject) => {
+      const script = document.createElement('script');
+      script.src = 'pack-maker.js';
+      script.onload = () => globalThis.TamatsukiPackMaker().then(resolve, reject);
+      script.onerror = () => reject(new Error('pack-maker.js'));
+      document.head.append(script);
+    }).catch((failure) => {
+      program = null;  // the next 作る tries again
+      throw failure;
+    });
+    return program;
+  }
+
+  // The answer: "ok" or "error" on its first line, then the sheets or the sentence.
+  function make(module, typed, english, teacher) {
+    const address = module.ccall('tamatsuki_make_pack', 'number', ['string', 'number', 'number'],
+                                 [typed, english ? 1 : 0, teacher ? 1 : 0]);
+    const text = module.UTF8ToString(address);
+    module._free(address);
+    const line = text.indexOf('\n');
+    return { ok: text.slice(0, line) === 'ok', body: text.slice(line + 1) };
+  }
+
+  function say(sentence) {
+    error.textContent = sentence;
+    error.hidden = !sentence;
+    if (sentence) field.setAttribute('aria-invalid', 'true');
+    else field.removeAttribute('aria-invalid');
+  }
+
+  form.addEventListener('submit', async (event) => {
+    event.preventDefault();
+    const english = document.getElementById('language-en').checked;
+    const teacher = document.getElementById('pack-teacher').checked;
+    let answer;
+    try {
+      answer = make(await load(), field.value, english, teacher);
+    } catch {
+      say('プリントを作るプログラムを読みこめませんでした。ネットワークにつないで、もう一度「作る」をおしてください。');
+      return;
+    }
+    if (!answer.ok) {
+      say(answer.body);
+      field.focus();
+      return;
+    }
+    say('');
+    const started = performance.now();
+    sheets.innerHTML = answer.body;
+    // Column widths and row heights in millimetres, as the policy allows no style attribute.
+    for (const column of sheets.querySelectorAll('col[data-width]')) column.style.width = `${column.dataset.width}mm`;
+    for (const table of sheets.querySelectorAll('table[data-row]'))
+      for (const cell of table.querySelectorAll('tbody td')) cell.style.height = `${table.dataset.row}mm`;
+    const count = sheets.querySelectorAll('.sheet').length;
+    document.documentElement.dataset.laidOut = String(performance.now() - started);
+    made.textContent = english ? `${count} pages made. 印刷 prints them.` : `${count} ページを作りました。「印刷」で印刷できます。`;
+    print.disabled = false;
+  });
+
+  print.addEventListener('click', () => window.print());
+})();

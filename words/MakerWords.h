@@ -1,0 +1,19 @@
+// What the teacher's pack maker on the page says of tables typed in, each
+// one sentence.
+#pragma once
+
+#include "Language.h"
+#include "Sentence.h"
+
+namespace words {
+
+struct MakerWords {
+    Sentence<1> notASize;    // {} the word
+    Sentence<3> outOfRange;  // {} the size, {} {} the sides taken
+    Sentence<1> twice;       // {} the size
+    Sentence<1> tooMany;     // {} the most a pack takes
+};
+
+const MakerWords& MakerWordsIn(Language language);
+
+}  // namespace words
