@@ -46,6 +46,16 @@ std::string Plain(std::string_view word) {
     return out;
 }
 
+// Two whole numbers on either side of an x, whatever their range.
+bool LooksLikeASize(std::string_view token) {
+    const std::size_t x = token.find_first_of("xX");
+    if (x == std::string_view::npos || x == 0 || x + 1 == token.size()) return false;
+    long a = 0, b = 0;
+    const char* end = token.data() + token.size();
+    return std::from_chars(token.data(), token.data() + x, a).ptr == token.data() + x &&
+           std::from_chars(token.data() + x + 1, end, b).ptr == end;
+}
+
 }  // namespace
 
 bool ParseSize(std::string_view text, int& width, int& height) {
@@ -91,14 +101,7 @@ TypedTables ReadTypedTables(std::string_view typed, Language language) {
     for (const std::string& token : joined) {
         int width = 0, height = 0;
         if (!ParseSize(token, width, height)) {
-            const std::size_t x = token.find_first_of("xX");
-            int a = 0, b = 0;
-            const bool sized =
-                x != std::string::npos &&
-                std::from_chars(token.data(), token.data() + x, a).ptr == token.data() + x &&
-                std::from_chars(token.data() + x + 1, token.data() + token.size(), b).ptr ==
-                    token.data() + token.size() &&
-                x > 0 && x + 1 < token.size();
+            const bool sized = LooksLikeASize(token);
             out.error = sized ? words::Format(w.outOfRange, ShownText(token),
                                               std::to_string(simulation::rules::kSmallestSide),
                                               std::to_string(simulation::rules::kLargestModelled))

@@ -12,6 +12,7 @@
 #include "lesson/model/ShownText.h"
 #include "lesson/model/TableOutcome.h"
 #include "lesson/model/TablePath.h"
+#include "lesson/model/TableSizes.h"
 
 namespace {
 
@@ -175,4 +176,43 @@ TEST(ShownText, EscapesWhatCouldForgeOrHideANameAndKeepsTheRest) {
         {"\xe2\x80\x94", "\xe2\x80\x94"},                  // an em dash is text
     };
     for (const auto& c : kCases) EXPECT_EQ(lesson::ShownText(c.given), c.shown) << c.given;
+}
+
+// What a teacher types into the pack maker: sizes apart by spaces, commas or
+// new lines, in the ways a tablet's keyboard writes them; or one sentence
+// that says what is wrong, and no sizes.
+TEST(TypedTables, ReadAsATeacherWritesThem) {
+    using Sizes = std::vector<std::pair<int, int>>;
+    const std::pair<const char*, Sizes> good[] = {
+        {"3x5 4x6 6x9", {{3, 5}, {4, 6}, {6, 9}}},
+        {"3x5,4X6\n6×9", {{3, 5}, {4, 6}, {6, 9}}},
+        {"３ｘ５、４×６　１２x８", {{3, 5}, {4, 6}, {12, 8}}},
+        {"3 x 5  20x20", {{3, 5}, {20, 20}}},
+        {"  ", {}},
+    };
+    for (const auto& [typed, sizes] : good) {
+        const lesson::TypedTables read = lesson::ReadTypedTables(typed, lesson::Language::Japanese);
+        EXPECT_EQ(read.error, "") << typed;
+        EXPECT_EQ(read.sizes, sizes) << typed;
+    }
+    std::string many;
+    for (int w = 1; w <= 9; ++w)
+        for (int h = 1; h <= 10; ++h) many += std::to_string(w) + "x" + std::to_string(h) + " ";
+    const std::pair<std::string, const char*> bad[] = {
+        {"3x5 21x2", "21x2 の台は作れません。横もたても 1 から 20 までです。"},
+        {"3x0", "3x0 の台は作れません。横もたても 1 から 20 までです。"},
+        {"3x5 3x5", "3 × 5 が 2 回書かれています。1 つの台は 1 回だけ書いてください。"},
+        {"3x5 abc",
+         "「abc」は台の大きさではありません。3x2 のように、横 x たて で書いてください。"},
+        {"3x", "「3x」は台の大きさではありません。3x2 のように、横 x たて で書いてください。"},
+        {"-3x2", "-3x2 の台は作れません。横もたても 1 から 20 までです。"},
+        {many, "1 つのプリントに入る台は 81 こまでです。"},
+    };
+    for (const auto& [typed, sentence] : bad) {
+        const lesson::TypedTables read = lesson::ReadTypedTables(typed, lesson::Language::Japanese);
+        EXPECT_EQ(read.error, sentence) << typed;
+        EXPECT_TRUE(read.sizes.empty()) << typed;
+    }
+    EXPECT_EQ(lesson::ReadTypedTables("3x5 3x5", lesson::Language::English).error,
+              "3 × 5 is written twice: write each table once.");
 }

@@ -864,6 +864,123 @@ async function narration(engine) {
   }
 }
 
+// The teacher's pack maker: by keyboard from the section's first link to
+// 作る; the sheets the command line's pack has, page for page; a bad size
+// said beside the field, which is marked invalid, the sheets kept; printed
+// (where the driver prints) on as many A4 sheets, no figure past its sheet;
+// and all of it offline once the section has been opened.
+async function packMaker(engine) {
+  const name = engine.name;
+  const server = await serve(site, { allowEval: engine.scriptsRunAsEval });
+  const page = await engine.open({ width: 1280, height: 900 });
+  const sizes = ['3x5', '4x6', '6x9'];
+  const expected = (pack) => {
+    const file = path.join(shots, `maker-${pack}.pdf`);
+    execFileSync(TABLE_TOOL, [pack === 'teacher' ? '--pdf' : '--pupil-pdf', file, ...sizes.flatMap((s) => ['--size', s])]);
+    return Number(execFileSync('pdfinfo', [file]).toString().match(/^Pages:\s+(\d+)/m)[1]);
+  };
+  const sheets = () => page.evaluate(() => document.querySelectorAll('#sheets .sheet').length);
+  const until = async (condition, seconds) => {
+    for (const end = Date.now() + seconds * 1000; Date.now() < end; await pause(100))
+      if (await condition()) return true;
+    return false;
+  };
+  try {
+    // A visit to the page first, whose worker then keeps the section offline.
+    await page.goto(server.url);
+    await until(() => page.evaluate(() => navigator.serviceWorker.controller !== null), 15);
+    await page.goto(server.url + 'lesson/');
+    // By keyboard: Tab from the first link reaches the field, the choices and 作る in order.
+    await page.evaluate(() => document.querySelector('a').focus());
+    const walk = [];
+    for (let i = 0; i < 20 && !walk.includes('make'); i++) {
+      await page.press('Tab');
+      walk.push(await page.evaluate(() => document.activeElement.id || document.activeElement.tagName));
+    }
+    const order = ['tables', 'language-ja', 'pack-pupils', 'make'].map((id) => walk.indexOf(id));
+    check(`${name}: Tab reaches the tables, the language, the pack and 作る in order (${walk.join(' ')})`,
+          order.every((at, k) => at >= 0 && (k === 0 || at > order[k - 1])));
+    await page.evaluate(() => document.getElementById('tables').focus());
+    for (const key of sizes.join(' ')) await page.press(key);
+    await page.evaluate(() => document.getElementById('make').focus());
+    await page.press('Enter');
+    const pupils = expected('pupils');
+    check(`${name}: 作る lays out the command line's ${pupils} pages of the pupils' pack`,
+          await until(async () => (await sheets()) === pupils, 15));
+    check(`${name}: the sheets say how many they are`,
+          await page.evaluate(() => document.getElementById('made').textContent.startsWith(
+            `${document.querySelectorAll('#sheets .sheet').length} ページ`)));
+    check(`${name}: each sheet has its heading, each figure its words`, await page.evaluate(() =>
+      [...document.querySelectorAll('#sheets .sheet')].every((s) => s.querySelector('h1')) &&
+      [...document.querySelectorAll('#sheets [role="img"]')].every((f) => f.getAttribute('aria-label').length > 3)));
+    check(`${name}: no figure stands past its sheet`, await page.evaluate(() =>
+      [...document.querySelectorAll('#sheets .sheet')].every((sheet) => {
+        const edge = sheet.getBoundingClientRect();
+        return [...sheet.querySelectorAll('.figures g[role="img"], svg.map, table, .terms')].every((f) => {
+          const r = f.getBoundingClientRect();
+          return r.top >= edge.top - 0.5 && r.bottom <= edge.bottom + 0.5 && r.left >= edge.left - 0.5 && r.right <= edge.right + 0.5;
+        });
+      })));
+    await page.screenshot(path.join(shots, `${name}-maker-pupils.png`));
+    if (page.pdf) {
+      const printed = path.join(shots, `${name}-maker-pupils.pdf`);
+      await page.pdf(printed);
+      const info = execFileSync('pdfinfo', [printed]).toString();
+      const count = Number(info.match(/^Pages:\s+(\d+)/m)[1]);
+      check(`${name}: printed, the pupils' pack takes ${count} A4 sheets, the command line's ${pupils}`,
+            count === pupils && /Page size:\s+59[456](\.\d+)? x 84[12](\.\d+)? pts \(A4\)/.test(info));
+    }
+    // A bad size: one sentence beside the field, marked invalid; the sheets stay.
+    await page.evaluate(() => { document.getElementById('tables').value = '3x5 21x2'; });
+    await page.click('#make');
+    check(`${name}: a size out of range is said beside the field, which is marked invalid`,
+          await until(() => page.evaluate(() => {
+            const field = document.getElementById('tables'), error = document.getElementById('tables-error');
+            return !error.hidden && error.textContent === '21x2 の台は作れません。横もたても 1 から 20 までです。' &&
+              field.getAttribute('aria-invalid') === 'true' &&
+              field.getAttribute('aria-describedby').split(' ').includes('tables-error');
+          }), 5));
+    check(`${name}: and the sheets already made stay`, (await sheets()) === pupils);
+    // The teacher's pack.
+    await page.evaluate(() => {
+      document.getElementById('tables').value = '3x5 4x6 6x9';
+      document.getElementById('pack-teacher').checked = true;
+    });
+    await page.click('#make');
+    const teacher = expected('teacher');
+    check(`${name}: the teacher's pack has the command line's ${teacher} pages`,
+          await until(async () => (await sheets()) === teacher, 15));
+    check(`${name}: and the field is valid again`,
+          await page.evaluate(() => !document.getElementById('tables').hasAttribute('aria-invalid')));
+    await page.evaluate(() => document.querySelectorAll('#sheets .sheet')[1].scrollIntoView());
+    await page.screenshot(path.join(shots, `${name}-maker-teacher.png`));
+    const violations = await axeViolations(page);
+    check(`${name}: axe finds no violation with the sheets made` + (violations.length ? ` (${violations.join('; ')})` : ''),
+          violations.length === 0);
+    // Offline, once the section has been opened: the maker too.
+    const cached = () => page.evaluate(async () => {
+      const cache = (await caches.keys()).find((n) => n.startsWith('tamatsuki-'));
+      return cache ? (await (await caches.open(cache)).keys()).map((r) => new URL(r.url).pathname) : [];
+    });
+    check(`${name}: the maker is kept offline`, await until(async () => {
+      const files = await cached();
+      return ['/lesson/pack-maker.js', '/lesson/pack-maker.wasm', '/lesson/pack-maker-page.js'].every((f) => files.includes(f));
+    }, 20));
+    await server.stop();
+    page.errors.length = 0;
+    await page.goto(server.url + 'lesson/');
+    await page.evaluate(() => { document.getElementById('tables').value = '2x11 13x5'; });
+    await page.click('#make');
+    check(`${name}: offline, 作る still lays the sheets out`, await until(async () => (await sheets()) > 5, 15));
+    const errors = await pageErrors(page);
+    for (const error of errors) console.log(`# ${name} maker error: ${error}`);
+    check(`${name}: no error in the maker`, errors.length === 0);
+  } finally {
+    await page.close();
+    await server.stop().catch(() => {});
+  }
+}
+
 for (const engineName of engineNames) {
   const started = Date.now();
   const engine = await ENGINES[engineName]();
@@ -872,6 +989,7 @@ for (const engineName of engineNames) {
     await narration(engine);
     await narrow(engine);
     await accessibility(engine);
+    await packMaker(engine);
     await tablet(engine);
     await fromFile(engine);
     await update(engine);

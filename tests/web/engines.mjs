@@ -5,7 +5,8 @@
 //
 // engine.open({ width, height, touch }) gives a page with: goto, reload,
 // evaluate(fn, arg) (fn is sent to the page as its source), press(key),
-// clickAt(x, y), click(selector), screenshot(file), close. `touch` asks for
+// clickAt(x, y), click(selector), screenshot(file), close, and where the
+// engine prints from its driver (not WebKitGTK) pdf(file). `touch` asks for
 // a coarse pointer where the engine can emulate one (not WebKitGTK).
 import { execSync, spawn } from 'node:child_process';
 import fs from 'node:fs';
@@ -48,6 +49,8 @@ async function chromiumEngine() {
         clickAt: (x, y) => page.mouse.click(x, y),
         click: (selector) => (touch ? page.tap(selector) : page.click(selector)),
         screenshot: (file) => page.screenshot({ path: file }),
+        // Printed as the browser prints: A4 as the page's own @page asks.
+        pdf: (file) => page.pdf({ path: file, preferCSSPageSize: true }),
         close: () => context.close(),
       };
     },
@@ -84,6 +87,7 @@ async function firefoxEngine() {
         clickAt: (x, y) => page.mouse.click(x, y),
         click: (selector) => page.click(selector),
         screenshot: (file) => page.screenshot({ path: file }),
+        pdf: (file) => page.pdf({ path: file, preferCSSPageSize: true }),
         close: () => browser.close(),
       };
     },
