@@ -116,7 +116,7 @@ bench: build windows bench-web
 bench-web: web
 	mkdir -p $(WEB_BENCH)
 	cp bench/web/static.html bench/web/ball.html bench/web/minimal.html $(EMSCRIPTEN_BUILD)/bench/minimal.* $(WEB_BENCH)/
-	xvfb-run -a node bench/web/figures.mjs $(WEB_SITE) $(WEB_BENCH)
+	TAMATSUKI_TABLE=$(BUILD)/app/tamatsuki-table xvfb-run -a node bench/web/figures.mjs $(WEB_SITE) $(WEB_BENCH)
 
 # The page in one folder, build-web/, for any static file server; configured
 # again, since web-deps may just have installed emscripten.

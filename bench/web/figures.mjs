@@ -3,11 +3,15 @@
 // (against a static canvas), CPU during a 9 x 8 fast run (against a ball
 // stepped every 15 ms), the time to the start screen after navigation
 // (against a minimal emscripten page), and in Chromium that time and a run's
-// length at 8x CPU throttling. CPU counts every process of the browser. It
-// reports; it does not fail on a noisy machine.
+// length at 8x CPU throttling; and the teacher's pack maker's time from 作る
+// to every sheet laid out, against the command line's for the same pack.
+// CPU counts every process of the browser. It reports; it does not fail on a
+// noisy machine.
 //
 // usage: xvfb-run -a node figures.mjs SITE_FOLDER MINIMAL_FOLDER [ENGINE ...]
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { ENGINES } from '../../tests/web/engines.mjs';
 import { serve } from '../../tests/web/server.mjs';
@@ -162,6 +166,60 @@ report(`web weight: the page ${kilobytes(pageBytes)} KB gzip (${pageBytes} B; ai
        `the one-file page ${kilobytes(gzipBytes('tamatsuki.html'))} KB gzip ` +
        `(${gzipBytes('tamatsuki.html')} B; aim 78 KB)`);
 
+// The teacher's section as fetched with the pack maker, gzip.
+const sectionBytes = ['lesson/index.html', 'lesson/pack-maker-page.js', 'lesson/pack-maker.js', 'lesson/pack-maker.wasm']
+  .reduce((sum, f) => sum + gzipBytes(f), 0);
+report(`web weight: the teacher's section with its pack maker ${kilobytes(sectionBytes)} KB gzip (${sectionBytes} B), ` +
+       `of which the maker's wasm ${kilobytes(gzipBytes('lesson/pack-maker.wasm'))} KB; the pupils' page fetches none of it`);
+
+// The command line's time for the packs the maker makes below.
+const TABLE_TOOL = process.env.TAMATSUKI_TABLE ?? path.resolve(site, '..', 'build', 'app', 'tamatsuki-table');
+const EVERY = [];
+for (let w = 1; w <= 9; w++) for (let h = 1; h <= 9; h++) EVERY.push(`${w}x${h}`);
+const PACKS = [{ name: 'the default teacher\'s pack', sizes: [] }, { name: 'the 81 tables\' teacher\'s pack', sizes: EVERY }];
+const commandLine = {};
+for (const pack of PACKS) {
+  const times = [];
+  for (let i = 0; i < 3; i++) {
+    const started = process.hrtime.bigint();
+    execFileSync(TABLE_TOOL, ['--pdf', path.join(os.tmpdir(), 'tamatsuki-bench-pack.pdf'), ...pack.sizes.flatMap((s) => ['--size', s])]);
+    times.push(Number(process.hrtime.bigint() - started) / 1e6);
+  }
+  commandLine[pack.name] = median(times);
+}
+
+// From 作る to every sheet laid out, the teacher's pack, in the page.
+const makeSheets = (page, sizes) => page.evaluate(async (typed) => {
+  document.getElementById('tables').value = typed;
+  document.getElementById('pack-teacher').checked = true;
+  const before = document.getElementById('made').textContent;
+  const started = performance.now();
+  document.getElementById('make').click();
+  while (document.getElementById('made').textContent === before) await new Promise((r) => setTimeout(r, 5));
+  document.body.getBoundingClientRect();  // the layout, done
+  await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+  document.getElementById('made').textContent = '';
+  return performance.now() - started;
+}, sizes.join(' '));
+
+async function makerFigures(engine, server) {
+  const page = await engine.open({ width: 1280, height: 900 });
+  try {
+    await page.goto(server.url + 'lesson/');
+    const first = await makeSheets(page, []);
+    for (const pack of PACKS) {
+      const times = [];
+      for (let i = 0; i < 5; i++) times.push(await makeSheets(page, pack.sizes));
+      const ours = median(times), theirs = commandLine[pack.name];
+      report(`web ${engine.name}: 作る to ${pack.name} laid out ${ours.toFixed(0)} ms, the command line's PDF ` +
+             `${theirs.toFixed(0)} ms (${(ours / theirs).toFixed(2)}x; medians of 5 and 3)`);
+    }
+    report(`web ${engine.name}: the first 作る, loading the maker, ${first.toFixed(0)} ms`);
+  } finally {
+    await page.close();
+  }
+}
+
 for (const name of engineNames) {
   const engine = await ENGINES[name]();
   const allowEval = engine.scriptsRunAsEval;
@@ -240,6 +298,7 @@ for (const name of engineNames) {
              `(${(ours / least).toFixed(2)}x); painted ${oursPainted.toFixed(0)} ms against ` +
              `${leastPainted.toFixed(0)} ms (${(oursPainted / leastPainted).toFixed(2)}x; medians of 9)`);
     }
+    await makerFigures(engine, server);
     if (name === 'chromium') {
       const page = await engine.open({ width: 1280, height: 900 });
       const cdp = await page.context.newCDPSession(page.page);
