@@ -78,7 +78,8 @@ void LiveConsole::PresentFrame() {
 }
 
 void LiveConsole::Narrate() {
-    if (narrator_ && narrator_->Update(*this)) Speak(narrator_->Said(), narrator_->Description());
+    if (narrator_ && narrator_->Update(*this))
+        Speak(narrator_->Said(), narrator_->Description(), narrator_->Path());
 }
 
 void LiveConsole::Arrive(Input input) {

@@ -60,11 +60,13 @@ class LiveConsole : public Console {
     // a still screen, and nothing but a key will change it.
     virtual bool Wait(std::chrono::nanoseconds wait, bool forKey) = 0;
     // What the narrator has to say (one line each, joined by newlines; empty
-    // when nothing is new) and its description of the program, whenever
-    // either changes. A backend that cannot yet speak ignores it.
-    virtual void Speak(const std::string& said, const std::string& description) {
+    // when nothing is new), its description of the program and the path so
+    // far, whenever any changes. A backend that cannot yet speak ignores it.
+    virtual void Speak(const std::string& said, const std::string& description,
+                       const std::string& path) {
         (void)said;
         (void)description;
+        (void)path;
     }
     // True while the frame just handed over reaches the screen only later;
     // the backend then calls Narrate() once it has.

@@ -166,7 +166,9 @@ bool SimulationNarrator::Update(const console::Console& console) {
             const std::string path =
                 lesson::PathSentence(lesson::Describe(lesson::ModelPath(runWidth_, runHeight_)),
                                      words::ja::kFigureWords);
+            pathSummary_ = path + outcome;  // one line: its list follows
             if (!path.empty()) outcome = path + "\n" + outcome;
+            bouncesSaid_ = runBounces_.size();
         } else {
             stopped = true;
         }
@@ -184,9 +186,17 @@ bool SimulationNarrator::Update(const console::Console& console) {
             bouncesSaid_ = 0;
             beepsHeard_ = 0;
         }
-        if (now.phase == Phase::Running)
+        if (now.phase == Phase::Running) {
             said_ += BouncesMet(console.Beeps() - beepsBeforeRun_, now);
-        if (stopped) said_ += std::string(w.stopped) + "\n";
+            pathSummary_ = bouncesSaid_ == 0
+                               ? std::string(w.noBounceYet)
+                               : words::Format(w.soFar, lesson::BounceCount(
+                                                            bouncesSaid_, words::ja::kFigureWords));
+        }
+        if (stopped) {
+            said_ += std::string(w.stopped) + "\n";
+            pathSummary_ += w.stopped.c_str();
+        }
         static const std::string kNone;
         const std::string& lines = changed ? words_.NewLines() : kNone;
         for (std::size_t begin = 0; begin < lines.size();) {
@@ -214,7 +224,13 @@ bool SimulationNarrator::Update(const console::Console& console) {
     std::string description = now.phase == Phase::Starting ? description_ : Describe(now);
     const bool describedAnew = description != description_;
     description_ = std::move(description);
-    return !said_.empty() || describedAnew;
+    // The path so far: how it stands, then each bounce met.
+    std::string path = pathSummary_.empty() ? std::string(w.notYet) : pathSummary_;
+    for (std::size_t k = 0; k < bouncesSaid_ && k < runBounces_.size(); ++k)
+        path += "\n" + lesson::WallName(runBounces_[k].wall, words::ja::kFigureWords);
+    const bool pathAnew = path != path_;
+    path_ = std::move(path);
+    return !said_.empty() || describedAnew || pathAnew;
 }
 
 }  // namespace narration

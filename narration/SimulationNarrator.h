@@ -7,10 +7,10 @@
 // the walls it bounced off in order (the lesson's model), where it stopped
 // and its figures, by the lesson's rule for the same table (which the tests
 // hold against the model); what the prompt's 1 and 9
-// do; that an arrow key met the table's limit; and a description of the
+// do; that an arrow key met the table's limit; a description of the
 // table, the settings, the phase and the last outcome, which can be read
-// again at any time. It reads only the console: the simulation learns
-// nothing of it.
+// again at any time; and the path so far, wall by wall, said when asked. It reads only the console:
+// the simulation learns nothing of it.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +30,7 @@ class SimulationNarrator : public console::Narrator {
     bool Update(const console::Console& console) override;
     const std::string& Said() const override { return said_; }
     const std::string& Description() const override { return description_; }
+    const std::string& Path() const override { return path_; }
 
   private:
     enum class Phase { Starting, Sizing, Running, Prompt };
@@ -61,7 +62,8 @@ class SimulationNarrator : public console::Narrator {
     std::vector<lesson::Bounce> runBounces_;  // of the run, as the model steps it
     std::size_t bouncesSaid_ = 0;             // of them, already met
     std::uint64_t beepsHeard_ = 0;            // by the last one met
-    std::string said_, description_;
+    std::string pathSummary_;                 // how the run stands, or how the last one ended
+    std::string said_, description_, path_;
 };
 
 }  // namespace narration

@@ -146,9 +146,23 @@ function bestArrangement() {
 let laidOutFor = '';
 const viewportNow = () => [innerWidth, innerHeight, window.visualViewport?.width, window.visualViewport?.height,
                            keys.hidden, bar.offsetWidth, bar.offsetHeight, keys.offsetWidth, keys.offsetHeight].join();
+// Zoomed in on a computer (no coarse pointer: touch screens zoom by pinching),
+// the canvas keeps the viewport's width, up to the frame's own size, rather
+// than shrink to leave the bar and the keys their room: the page scrolls to
+// them instead.
+const coarsePointer = window.matchMedia('(pointer: coarse)');
+const root = document.documentElement;
 function layout() {
   const focused = document.activeElement;
-  const best = bestArrangement() ?? { mode: 'below', compact: true, barShown: false, room: { width: 1, height: 1 } };
+  root.classList.remove('scrolls');
+  let best = bestArrangement() ?? { mode: 'below', compact: true, barShown: false, room: { width: 1, height: 1 } };
+  const least = coarsePointer.matches ? 0 : Math.min(root.clientWidth - 16, FRAME_WIDTH) / FRAME_WIDTH;
+  if (best.scale === undefined || best.scale < least) {
+    root.classList.add('scrolls');
+    // Narrow, the keys in their compact groups, which fit 320 px.
+    best = { mode: 'below', compact: root.clientWidth < 420, barShown: true,
+             room: { width: root.clientWidth - 16, height: Infinity } };
+  }
   apply(best.mode, best.compact, best.barShown);
   // Read while the layout is still the one just measured: free, where after
   // the canvas is sized it would cost a layout of its own.
@@ -184,7 +198,7 @@ function showKeys(shown) {
 toggle.addEventListener('click', () => showKeys(keys.hidden));
 // Shown at the start on touch screens, unless they would leave the canvas
 // no room (a phone zoomed in): then they wait behind the show-keys button.
-if (window.matchMedia('(pointer: coarse)').matches) {
+if (coarsePointer.matches) {
   keys.hidden = false;
   const withKeys = bestArrangement();
   keys.hidden = true;
@@ -282,10 +296,11 @@ help.addEventListener('close', () => {
 document.getElementById('help-open').addEventListener('click', openHelp);
 document.getElementById('help-close').addEventListener('click', () => help.close());
 document.addEventListener('keydown', (event) => {
-  if ((event.key === '?' || event.key === 'F1') && !event.ctrlKey && !event.altKey && !event.metaKey && !help.open) {
+  const helpKey = event.key === '?' || event.key === 'F1';
+  if ((helpKey || event.key === 'F2') && !event.ctrlKey && !event.altKey && !event.metaKey && !help.open) {
     event.preventDefault();
     event.stopPropagation();
-    openHelp();
+    if (helpKey) openHelp(); else sayPath();
   }
 }, true);
 
@@ -321,7 +336,7 @@ canvas.addEventListener('pointerdown', (event) => {
 // repeats after a pause, as a held key does. Enter, Space and a screen
 // reader's activation click the button without a pointer: that click
 // presses its key, as a tap does.
-for (const button of keys.querySelectorAll('button')) {
+for (const button of keys.querySelectorAll('button:not(#path-say)')) {
   const item = button.dataset.function ? { functionKey: Number(button.dataset.function) }
                                        : { text: button.dataset.key ? KEYS[button.dataset.key] : button.dataset.text };
   let delay = 0, repeat = 0, lastPointer = -Infinity;
@@ -378,15 +393,23 @@ function spoken(text) {
     .replace(/ＰＦ([０-９]+)/g, (_, digits) => 'F' + [...digits].map((d) => d.charCodeAt(0) - 0xFF10).join(''))
     .replace(/PF(\d+)/g, 'F$1');
 }
-function say(text, description) {
+const lines = (text, tag) => text.split('\n').map((line) => {
+  const e = document.createElement(tag);
+  e.textContent = line;
+  return e;
+});
+// The path so far: a summary, and a list a screen reader can walk at any time.
+const pathSummary = document.getElementById('path-summary'), pathList = document.getElementById('path-list');
+function say(text, description, path) {
   state.textContent = spoken(description);
-  if (!text) return;
-  said.replaceChildren(...spoken(text).split('\n').map((line) => {
-    const p = document.createElement('p');
-    p.textContent = line;
-    return p;
-  }));
+  const [summary, ...bounces] = path.split('\n');
+  pathSummary.textContent = summary;
+  pathList.replaceChildren(...bounces.map((line) => lines(line, 'li')[0]));
+  if (text) said.replaceChildren(...lines(spoken(text), 'p'));
 }
+// Said when asked, by its button or by F2, which the program never reads.
+const sayPath = () => said.replaceChildren(...lines([pathSummary.textContent, ...[...pathList.children].map((li) => li.textContent)].join('\n'), 'p'));
+document.getElementById('path-say').addEventListener('click', sayPath);
 
 // Once the start screen is presented: what waits for its paint, and caching
 // the page for offline use, which so takes nothing from its first start.

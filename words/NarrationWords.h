@@ -19,6 +19,10 @@ struct NarrationWords {
     Sentence<4> size;         // {} {} the width's label and value, {} {} the height's
     Sentence<6> settings;     // {} {} speed, {} {} grid, {} {} trace: label and value
     Sentence<1> lastOutcome;  // {} how the last run ended
+    // The path so far, asked for: before any run, then as the ball goes.
+    Text notYet;
+    Text noBounceYet;
+    Sentence<1> soFar;  // {} the bounces met (BounceCount); the walls follow, one a line
 };
 
 namespace ja {

@@ -62,8 +62,8 @@ EM_ASYNC_JS(void, web_wait_paint, (), {
 });
 // clang-format on
 
-EM_JS(void, web_say, (const char* said, const char* description),
-      { Module.tamatsukiSay(UTF8ToString(said), UTF8ToString(description)); });
+EM_JS(void, web_say, (const char* said, const char* description, const char* path),
+      { Module.tamatsukiSay(UTF8ToString(said), UTF8ToString(description), UTF8ToString(path)); });
 // A beep `delay` seconds from now: when its turn falls due.
 EM_JS(void, web_beep, (double delay), { Module.tamatsukiBeep(delay); });
 EM_JS(void, web_ended, (), { Module.tamatsukiEnded(); });
@@ -127,8 +127,9 @@ void WebConsole::FinishFirstPresent() {
     Narrate();
 }
 
-void WebConsole::Speak(const std::string& said, const std::string& description) {
-    web_say(said.c_str(), description.c_str());
+void WebConsole::Speak(const std::string& said, const std::string& description,
+                       const std::string& path) {
+    web_say(said.c_str(), description.c_str(), path.c_str());
 }
 
 // The frame is in the bytes image data takes, R, G, B, A: handed over as it is.

@@ -26,7 +26,8 @@ class WebConsole : public LiveConsole {
     bool Wait(std::chrono::nanoseconds wait, bool forKey) override;
     void Ended() override;
     void PlayBeep() override;
-    void Speak(const std::string& said, const std::string& description) override;
+    void Speak(const std::string& said, const std::string& description,
+               const std::string& path) override;
     bool FrameShownLater() const override { return firstPresentUnfinished_; }
     // The page's own clock: the same one the browser's frames and waits keep to.
     Clock::time_point Now() const override;

@@ -37,7 +37,9 @@ class ClockedConsole : public LiveConsole {
     bool shownLater = false;         // frames reach the screen only later, as on a page
 
   protected:
-    void Speak(const std::string& said, const std::string&) override { heard.push_back(said); }
+    void Speak(const std::string& said, const std::string&, const std::string&) override {
+        heard.push_back(said);
+    }
     bool FrameShownLater() const override { return shownLater; }
     Clock::time_point Now() const override { return Clock::time_point{} + 1h + Elapsed(); }
     void TakeInput() override {
@@ -98,6 +100,7 @@ class KeyNarrator : public console::Narrator {
     }
     const std::string& Said() const override { return said_; }
     const std::string& Description() const override { return said_; }
+    const std::string& Path() const override { return said_; }
     int updates = 0;
 
   private:

@@ -109,7 +109,7 @@ async function sizeTo3x2(s, press) {
   }
 }
 const ARROW_KEYS = { right: 'ArrowRight', up: 'ArrowUp' };
-const ARROW_BUTTONS = { right: 'button[aria-label="右矢印キー"]', up: 'button[aria-label="上矢印キー"]' };
+const ARROW_BUTTONS = { right: 'button.right', up: 'button.up' };
 const RETURN_BUTTON = 'button[data-key="Enter"]', NINE_BUTTON = 'button[data-text="9"]';
 
 // The served page on a desktop: keyboard, mouse, the live region, the
@@ -220,7 +220,7 @@ async function desktop(engine) {
       check(`${name}: ${how} opens the help, which takes the focus (${inside})`, opened && inside === 'help-close');
       const listed = await page.evaluate(() => [...document.querySelectorAll('#help dt')].map((d) => d.textContent).join(' '));
       check(`${name}: the help lists every key`, ['→', '←', '↑', '↓', 'リターン', 'F7', 'F8', 'F9', 'F10', '1', '9', '⌨',
-                                                 'Tab', 'F11', '?'].every((k) => listed.includes(k)));
+                                                 'Tab', 'F11', '?', 'F2', '通り道'].every((k) => listed.includes(k)));
       await page.press('Escape');
       const closed = await s.until(async () => !(await helpOpen()), 3);
       check(`${name}: Esc closes it, the focus back where it was (${await focused()})`,
@@ -311,7 +311,7 @@ async function desktop(engine) {
     const canvasNow = await s.box('#screen');
     const buttons = await shownButtons(page);
     check(`${name}: no button lies over the canvas`, buttons.every((b) => !overlaps(b, canvasNow)));
-    await page.click('button[aria-label="右矢印キー"]');
+    await page.click('button.right');
     check(`${name}: the on-screen → makes the table 2 wide`,
           await s.until(async () => (await s.said()) === '横の長さ 2 縦の長さ 1', 5));
     await page.screenshot(path.join(shots, `${engine.name.toLowerCase()}-1280x900-keys.png`));
@@ -571,9 +571,11 @@ async function chromiumOnly(engine) {
     await pause(200);
     const buttons = (await shownButtons(page)).filter((b) => b.text !== '');
     const inside = inViewport(width, height);
-    check(`${name}: the eleven keys and the show-keys button are shown`,
-          buttons.filter((b) => b.id !== 'help-open').length === 12);
-    check(`${name}: every button lies within the viewport`, buttons.every(inside));
+    check(`${name}: the twelve keys (通り道 among them) and the show-keys button are shown`,
+          buttons.filter((b) => b.id !== 'help-open').length === 13);
+    // The bar's buttons may wait below it, where the compact keys took its room.
+    check(`${name}: every key and the show-keys button lie within the viewport`,
+          buttons.filter((b) => b.id !== 'help-open').every(inside));
     check(`${name}: every button is at least 44 x 44`, buttons.every((b) => b.width >= 44 && b.height >= 44));
     const canvas = await s.box('#screen');
     check(`${name}: the whole canvas lies within the viewport`, canvas && inside(canvas));
@@ -652,7 +654,7 @@ async function chromiumOnly(engine) {
     const s = screenOf(page);
     await page.goto(server.url);
     await s.until(s.startScreen, 10);
-    const arrow = await s.box('button[aria-label="右矢印キー"]');
+    const arrow = await s.box('button.right');
     const cdp = await page.context.newCDPSession(page.page);
     const point = { x: arrow.left + arrow.width / 2, y: arrow.top + arrow.height / 2 };
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
@@ -681,34 +683,52 @@ async function chromiumOnly(engine) {
   await server.stop();
 }
 
-// 400 % zoom of a 1280 x 900 window, and a 320 px phone with its keys shown:
-// every link and control is shown whole inside the viewport, none over the canvas.
+// 200 % and 400 % zoom of a 1280 x 900 window (at 400 % with the keys shown
+// too), a 320 px phone with its keys shown, and a phone held sideways: every
+// link and control can be reached, shown whole inside the viewport once
+// scrolled to and clear of the canvas; zoomed, the canvas keeps the
+// viewport's width (its 100 % width, 1280, is more) and the page scrolls.
 async function narrow(engine) {
   const server = await serve(site, { allowEval: engine.scriptsRunAsEval });
   try {
-    for (const [width, height, touch] of [[320, 225, false], [320, 568, true]]) {
+    for (const [width, height, touch, keysShown] of [[640, 450, false, false], [320, 225, false, false],
+                                                     [320, 225, false, true], [320, 568, true, true],
+                                                     [844, 390, true, true]]) {
       if (touch && engine.name === 'WebKit') continue;  // no touch emulation there
-      const name = `${engine.name} ${width} x ${height}${touch ? ' (touch)' : ' (400 % zoom)'}`;
+      const name = `${engine.name} ${width} x ${height}${touch ? ' (touch)' : ` (${1280 / width * 100} % zoom)`}` +
+                   (keysShown && !touch ? ' with the keys' : '');
       const page = await engine.open({ width, height, touch });
       try {
         const s = screenOf(page);
         await page.goto(server.url);
         await s.until(s.startScreen, 15);
-        await s.until(async () => (await s.box('#lesson')) !== null, 3);
-        const controls = await page.evaluate(() => [...document.querySelectorAll('#page a, #page button')]
-          .filter((e) => !e.closest('[hidden]') && (e.closest('#keys') === null || !document.getElementById('keys').hidden))
-          .map((e) => ({ name: e.id || e.textContent, shown: e.offsetParent !== null &&
-                         getComputedStyle(e).visibility === 'visible' && e.scrollWidth <= e.clientWidth + 1,
-                         ...e.getBoundingClientRect().toJSON() })));
-        const canvasBox = await s.box('#screen');
-        // (WebKitGTK's window is at least 447 px wide: its own width is the one checked.)
-        const [shownWidth, shownHeight] = await page.evaluate(() => [innerWidth, innerHeight]);
-        const inside = inViewport(shownWidth, shownHeight);
-        const faults = controls.filter((c) => !c.shown || !inside(c) || overlaps(c, canvasBox)).map((c) => c.name);
-        check(`${name}: both links and every control are shown inside the viewport, clear of the canvas` +
+        if (keysShown && !touch) await page.click('#toggle');
+        await pause(300);
+        const reached = await page.evaluate(() => {
+          const canvas = document.getElementById('screen');
+          return [...document.querySelectorAll('#page a, #page button')]
+            .filter((e) => !e.closest('[hidden]'))
+            .map((e) => {
+              e.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+              const box = e.getBoundingClientRect(), c = canvas.getBoundingClientRect();
+              const inside = box.left >= 0 && box.top >= 0 && box.right <= innerWidth + 0.5 && box.bottom <= innerHeight + 0.5;
+              const clear = box.right <= c.left || box.left >= c.right || box.bottom <= c.top || box.top >= c.bottom;
+              const whole = e.offsetParent !== null && getComputedStyle(e).visibility === 'visible' && e.scrollWidth <= e.clientWidth + 1;
+              return { name: e.id || e.textContent, ok: inside && clear && whole };
+            });
+        });
+        const faults = reached.filter((c) => !c.ok).map((c) => c.name);
+        check(`${name}: both links and every control can be reached, whole and clear of the canvas` +
               (faults.length ? ` (not: ${faults.join(', ')})` : ''),
-              faults.length === 0 && controls.some((c) => c.name === 'lesson') && controls.some((c) => c.name === 'one-file'));
-        await page.screenshot(path.join(shots, `${engine.name.toLowerCase()}-${width}x${height}.png`));
+              faults.length === 0 && reached.some((c) => c.name === 'lesson') && reached.some((c) => c.name === 'one-file'));
+        if (!touch) {
+          const [canvasWidth, room] = await page.evaluate(() =>
+            [document.getElementById('screen').getBoundingClientRect().width, document.documentElement.clientWidth]);
+          check(`${name}: the canvas keeps the viewport's width (${canvasWidth.toFixed(0)} of ${room} px)`,
+                canvasWidth >= Math.min(room - 16, 640) - 8);
+        }
+        await page.evaluate(() => window.scrollTo(0, 0));
+        await page.screenshot(path.join(shots, `${engine.name.toLowerCase()}-${width}x${height}${keysShown ? '-keys' : ''}.png`));
       } finally {
         await page.close();
       }
@@ -837,6 +857,12 @@ async function narration(engine) {
     check(`${name}: ← at 1 says that the width goes from 1 to 9`,
           await s.until(async () => (await s.said()) === '横の長さは 1 から 9 までです。', 5));
     await pause(300);
+    // The path, asked for before any run: none yet, and the program reads no F2.
+    const path = () => page.evaluate(() => [document.getElementById('path-summary').textContent,
+                                            [...document.querySelectorAll('#path-list li')].map((li) => li.textContent)]);
+    await page.press('F2');
+    check(`${name}: F2 before a run says the ball has not moved yet`,
+          await s.until(async () => (await s.said()) === 'まだ玉は動いていません。', 3));
     await sizeTo3x2(s, (key) => page.press(ARROW_KEYS[key]));
     await page.press('Enter');
     const outcome = answerKey(3, 2);
@@ -844,6 +870,14 @@ async function narration(engine) {
           await s.until(async () => (await s.said()).includes(outcome), 15));
     check(`${name}: and first the walls the ball bounced off, in order`,
           (await s.said()).startsWith('はね返ったかべは、上、右、下（上 1 回、右 1 回、下 1 回）。'));
+    const listed = await path();
+    check(`${name}: the path stands as a list, a bounce an item (${listed.flat().join(' / ')})`,
+          JSON.stringify(listed[1]) === JSON.stringify(['上のかべ', '右のかべ', '下のかべ']));
+    await page.press('F2');
+    check(`${name}: F2 says it again, wall by wall`, await s.until(async () => {
+      const now = await s.said();
+      return now.startsWith('はね返ったかべは') && now.endsWith('上のかべ右のかべ下のかべ') && now.includes(outcome);
+    }, 3));
     check(`${name}: the description says the prompt and the outcome`,
           await s.until(async () => (await described()).endsWith(`1 で終わり、9 でもう一度です。前の結果: ${outcome}`), 5));
     await page.press('9');

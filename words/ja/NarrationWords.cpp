@@ -15,6 +15,9 @@ constexpr NarrationWords kNarrationWords{
     .size = "{} {}、{} {}。",
     .settings = "{} {}、{} {}、{} {}。",
     .lastOutcome = "前の結果: {}",
+    .notYet = "まだ玉は動いていません。",
+    .noBounceYet = "玉はまだはね返っていません。",
+    .soFar = "ここまでに {}はね返りました。",
 };
 
 }  // namespace words::ja
