@@ -186,7 +186,8 @@ bool SimulationNarrator::Update(const console::Console& console) {
             bouncesSaid_ = 0;
             beepsHeard_ = 0;
         }
-        if (now.phase == Phase::Running) {
+        // Stopped, the bounces heard up to the stop: the last perhaps not yet counted.
+        if (now.phase == Phase::Running || stopped) {
             said_ += BouncesMet(console.Beeps() - beepsBeforeRun_, now);
             pathSummary_ = bouncesSaid_ == 0
                                ? std::string(w.noBounceYet)

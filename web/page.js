@@ -399,16 +399,17 @@ const lines = (text, tag) => text.split('\n').map((line) => {
   return e;
 });
 // The path so far: a summary, and a list a screen reader can walk at any time.
-const pathSummary = document.getElementById('path-summary'), pathList = document.getElementById('path-list');
+let pathNow = '';
 function say(text, description, path) {
   state.textContent = spoken(description);
+  pathNow = path;
   const [summary, ...bounces] = path.split('\n');
-  pathSummary.textContent = summary;
-  pathList.replaceChildren(...bounces.map((line) => lines(line, 'li')[0]));
+  document.getElementById('path-summary').textContent = summary;
+  document.getElementById('path-list').replaceChildren(...bounces.map((line) => lines(line, 'li')[0]));
   if (text) said.replaceChildren(...lines(spoken(text), 'p'));
 }
 // Said when asked, by its button or by F2, which the program never reads.
-const sayPath = () => said.replaceChildren(...lines([pathSummary.textContent, ...[...pathList.children].map((li) => li.textContent)].join('\n'), 'p'));
+const sayPath = () => said.replaceChildren(...lines(pathNow, 'p'));
 document.getElementById('path-say').addEventListener('click', sayPath);
 
 // Once the start screen is presented: what waits for its paint, and caching

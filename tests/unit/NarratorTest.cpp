@@ -196,6 +196,53 @@ TEST(Narrator, ASlowRunSaysEachWallAsTheBallMeetsIt) {
     }
 }
 
+// The path so far, as asked for at any moment: nothing before a run; in a
+// run, fast or slow, how many bounces so far and their walls; at the end the
+// whole path with the outcome; cut short by F10, the bounces met and that
+// the ball was stopped.
+TEST(Narrator, ThePathSoFarIsThereWhenAskedFor) {
+    {
+        Program p;
+        p.SizeTo(3, 2);
+        narration::SimulationNarrator narrator;
+        std::vector<std::string> paths;
+        p.con.SetObserver([&](console::Operation op) {
+            if (op != console::Operation::Circle) return;
+            narrator.Update(p.con);
+            if (paths.empty() || paths.back() != narrator.Path()) paths.push_back(narrator.Path());
+        });
+        p.con.SetIdleObserver([&] {
+            narrator.Update(p.con);
+            if (paths.empty() || paths.back() != narrator.Path()) paths.push_back(narrator.Path());
+        });
+        p.con.WhenIdle(kReturn);
+        p.RunProgram();
+        const std::vector<std::string> expected = {
+            "まだ玉は動いていません。",
+            "玉はまだはね返っていません。",
+            "ここまでに 1 回はね返りました。\n上のかべ",
+            "ここまでに 2 回はね返りました。\n上のかべ\n右のかべ",
+            "ここまでに 3 回はね返りました。\n上のかべ\n右のかべ\n下のかべ",
+            "はね返ったかべは、上、右、下（上 1 回、右 1 回、下 1 回）。"
+            "左上の角に着きました。はね返り 3 回、通ったます目 6 "
+            "こ。\n上のかべ\n右のかべ\n下のかべ",
+        };
+        EXPECT_EQ(paths, expected) << testing::PrintToString(paths);
+    }
+    {
+        Program p;
+        p.SizeTo(3, 2);
+        p.con.WhenIdle(kReturn);
+        // At the second beep, the first (the top wall's) heard.
+        p.con.AtOperation(console::Operation::Beep, 2, PF(10));
+        narration::SimulationNarrator narrator;
+        p.con.SetObserver([&](console::Operation) { narrator.Update(p.con); });
+        p.con.SetIdleObserver([&] { narrator.Update(p.con); });
+        p.RunProgram();
+        EXPECT_EQ(narrator.Path(), "ここまでに 1 回はね返りました。玉を止めました。\n上のかべ");
+    }
+}
+
 // Every table the program can size, against the answer key's figures.
 TEST(Narrator, EveryTableTellsTheAnswerKeysOutcome) {
     for (const lesson::TableOutcome& t : lesson::EveryTableOnTheProgram()) {

@@ -105,7 +105,7 @@ function freePort() {
 }
 
 const WEBKIT_KEYS = { ArrowRight: Key.ARROW_RIGHT, ArrowLeft: Key.ARROW_LEFT, ArrowUp: Key.ARROW_UP,
-                      ArrowDown: Key.ARROW_DOWN, Enter: Key.ENTER, Tab: Key.TAB, Space: Key.SPACE,
+                      ArrowDown: Key.ARROW_DOWN, Enter: Key.ENTER, Tab: Key.TAB, Space: Key.SPACE, F2: Key.F2,
                       Escape: Key.ESCAPE };
 
 async function webkitEngine() {
