@@ -36,6 +36,7 @@ struct Terms {
     std::string exampleName = {};
     TableOutcome example = {};
     std::string notation = {};
+    std::string exampleAlt = {};  // the example's picture in words
 };
 
 // A table to draw, blank or with its answers, and a box for each of its
@@ -50,6 +51,7 @@ struct TableFigure {
     std::array<std::string, 3> labels = {};
     std::array<std::string, 3> values = {};  // the answers; empty on the pupils' pages
     std::string beyondNote = {};             // where the program cannot size it
+    std::string alt = {};                    // the picture in words: its size, or its path
 };
 
 // A form to fill in: its columns' heads and widths (millimetres, 180 in all),
@@ -83,6 +85,7 @@ struct CornerMap {
     std::string legendHeading = {};
     std::array<std::pair<Corner, std::string>, 4> legend = {};
     std::string ruleHeading = {};  // over a box for the rule in words; empty on the filled map
+    std::string alt = {};          // the map in words
 };
 
 // A question and the room left for its answer.

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "Pages.h"
+#include "lesson/model/OutcomeSentence.h"
 #include "words/PackWords.h"
 
 namespace lesson::document {
@@ -16,21 +17,37 @@ Reflection ReflectionOf(const words::PackWords& w) {
     return {w.reflection, w.reflectionPrompt};
 }
 
+std::string Unmarked(std::string text) {
+    std::erase(text, '|');
+    return text;
+}
+
+// A picture's words: a blank table by its sides, an answer by its path and its outcome.
+std::string PictureWords(const TableOutcome& t, bool answer, Language language) {
+    const words::FigureWords& figures = words::FigureWordsIn(language);
+    const std::string name = SizeName(t.width, t.height);
+    if (!answer)
+        return Unmarked(Format(words::PackWordsIn(language).notation, name, std::to_string(t.width),
+                               std::to_string(t.height)));
+    return name + ": " + PathSentence(t, figures) +
+           OutcomeSentence(ByTheRule(t.width, t.height), figures);
+}
+
 // The words of the lesson, once, with the worked example and how to check on
 // the program.
 Terms TermsOf(const TableOutcome& example, Language language) {
     const words::PackWords& w = words::PackWordsIn(language);
     const words::FigureWords& figures = words::FigureWordsIn(language);
     const std::string name = SizeName(example.width, example.height);
-    return {
-        w.termsHeading,
-        {w.termsIntro, w.termBounces, w.termSquares,
-         Format(w.workedExample, name, CornerName(example.corner, figures),
-                BounceCount(example.bounces.size(), figures), std::to_string(example.squares)),
-         w.onTheProgram},
-        name,
-        example,
-        Format(w.notation, name, std::to_string(example.width), std::to_string(example.height))};
+    return {w.termsHeading,
+            {w.termsIntro, w.termBounces, w.termSquares,
+             Format(w.workedExample, name, CornerName(example.corner, figures),
+                    BounceCount(example.bounces.size(), figures), std::to_string(example.squares)),
+             w.onTheProgram},
+            name,
+            example,
+            Format(w.notation, name, std::to_string(example.width), std::to_string(example.height)),
+            PictureWords(example, true, language)};
 }
 
 // A box for each question: the prediction, written before the path is drawn;
@@ -46,6 +63,7 @@ TableFigure FigureOf(const TableOutcome& t, const pages::PlacedTable& place, boo
                          std::to_string(t.bounces.size()), std::to_string(t.squares)};
     if (!OnTheProgram(t.width, t.height) && !answers)
         figure.beyondNote = w.beyondTheProgram.c_str();
+    figure.alt = PictureWords(t, answers, language);
     return figure;
 }
 
@@ -132,6 +150,7 @@ Page MapPage(const std::vector<TableOutcome>& every, bool filled, Language langu
          {Corner::TopRight, Corner::TopLeft, Corner::BottomRight, Corner::BottomLeft})
         map.legend[k++] = {corner, CornerName(corner, words::FigureWordsIn(language))};
     if (!filled) map.ruleHeading = w.ruleInWords.c_str();
+    map.alt = Unmarked(filled ? w.answerMapHint.c_str() : w.mapHint.c_str());
     Page page{filled ? PageHeading{w.answerMap, w.answerMapHint, ""}
                      : PageHeading{w.findThePattern, w.mapHint, w.name},
               {map}};

@@ -270,6 +270,7 @@ std::vector<Page> BoardMapPages(Language language) {
         CornerMap map{kLargestSimulated, first, last, 22};
         map.acrossAxis = std::string(w.width) + " →";
         map.upAxis = std::string(w.height) + " ↑";
+        map.alt = p.boardMapHint.c_str();
         out.push_back({{p.boardMapTitle, p.boardMapHint, ""}, {map}});
     }
     return out;

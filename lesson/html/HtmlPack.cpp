@@ -6,7 +6,6 @@
 
 #include "Svg.h"
 #include "lesson/document/Clauses.h"
-#include "lesson/model/OutcomeSentence.h"
 
 namespace lesson::html {
 namespace {
@@ -58,7 +57,6 @@ std::string Table(const std::vector<std::string>& headings, const std::vector<do
 }
 
 struct Renderer {
-    Language language;
     int sheet;  // for ids unique in the pack
 
     std::string operator()(const document::Terms& t) const {
@@ -70,8 +68,7 @@ struct Renderer {
         for (const std::string& line : t.lines) html += "<p>" + Words(line) + "</p>";
         html += "</div><figure><svg width=\"" + Pt(w) + "pt\" height=\"" + Pt(h) +
                 "pt\" viewBox=\"0 0 " + Pt(w) + " " + Pt(h) + "\" role=\"img\" aria-label=\"" +
-                Escaped(t.exampleName + ": " + OutcomeLabel(e)) + "\">" +
-                SvgText(t.exampleName, 0, 12, 12, "start", true) +
+                Escaped(t.exampleAlt) + "\">" + SvgText(t.exampleName, 0, 12, 12, "start", true) +
                 TableSvg(e, 6 * kMm, 14 * kMm, cell, true) + "</svg><figcaption>" +
                 Words(t.notation) + "</figcaption></figure></div>";
         return html;
@@ -99,8 +96,7 @@ struct Renderer {
         const std::string id = "s" + std::to_string(sheet);
         std::string svg = "<svg class=\"map\" width=\"" + Pt(width) + "pt\" height=\"" +
                           Pt(height) + "pt\" viewBox=\"0 0 " + Pt(width) + " " + Pt(height) +
-                          "\" role=\"img\" aria-label=\"" + Escaped(m.upAxis + " " + m.acrossAxis) +
-                          "\">" + Patterns(id);
+                          "\" role=\"img\" aria-label=\"" + Escaped(m.alt) + "\">" + Patterns(id);
         for (auto [size, corner] : corners) {
             if (size.first < m.firstColumn || size.first > m.lastColumn) continue;
             const double x = left + (size.first - m.firstColumn) * cell;
@@ -192,10 +188,6 @@ struct Renderer {
                Words(p.text) + "</p>";
     }
 
-    std::string OutcomeLabel(const TableOutcome& t) const {
-        return OutcomeSentence(ByTheRule(t.width, t.height), words::FigureWordsIn(language)) +
-               PathSentence(t, words::FigureWordsIn(language));
-    }
     static std::string Patterns(const std::string& id) {
         return "<defs><pattern id=\"" + id +
                "h\" width=\"2.4\" height=\"2.4\" "
@@ -223,9 +215,7 @@ std::string FiguresOf(const document::Page& page, Language language) {
         if (!f) continue;
         const TableOutcome& t = f->table;
         const PlacedTable& place = f->place;
-        const Renderer describe{language, 0};
-        svg += "<g role=\"img\" aria-label=\"" +
-               Escaped(f->name + (f->answers ? ": " + describe.OutcomeLabel(t) : "")) + "\">" +
+        svg += "<g role=\"img\" aria-label=\"" + Escaped(f->alt) + "\">" +
                SvgText(f->name, place.left, place.top - kLabelHeight + 14, 14, "start", true) +
                TableSvg(t, place.left, place.top, place.cell, f->answers);
         const double top = place.top + t.height * place.cell + kBelowTable;
@@ -280,7 +270,7 @@ std::string SheetsOf(const document::Document& document) {
         if (!page.heading.nameLine.empty()) html += NameLine(page.heading.nameLine);
         if (hint) html += "<p class=\"hint\">" + Words(page.heading.hint) + "</p>";
         html += std::string("</header><div class=\"body") + (hint ? "" : " high") + "\">";
-        const Renderer renderer{document.language, static_cast<int>(i)};
+        const Renderer renderer{static_cast<int>(i)};
         for (const Block& block : page.blocks) html += std::visit(renderer, block);
         html += "</div>" + FiguresOf(page, document.language) + "<p class=\"number\">" +
                 std::to_string(i + 1) + " / " + std::to_string(count) + "</p></section>";

@@ -10,8 +10,27 @@
 
 namespace lesson {
 
-std::optional<std::string> WithLanguageAndTitleShown(const std::string& pdf,
-                                                     const std::string& language) {
+namespace {
+
+// Each Figure element under the node, in the structure's order, takes the next words.
+void GiveWords(QPDFObjectHandle node, const std::vector<std::string>& figures, std::size_t& next) {
+    if (node.isArray()) {
+        for (int i = 0; i < node.getArrayNItems(); ++i)
+            GiveWords(node.getArrayItem(i), figures, next);
+        return;
+    }
+    if (!node.isDictionary()) return;
+    if (node.getKey("/S").isName() && node.getKey("/S").getName() == "/Figure" &&
+        next < figures.size())
+        node.replaceKey("/Alt", QPDFObjectHandle::newUnicodeString(figures[next++]));
+    if (node.hasKey("/K")) GiveWords(node.getKey("/K"), figures, next);
+}
+
+}  // namespace
+
+std::optional<std::string> WithCatalogAndFiguresSet(const std::string& pdf,
+                                                    const std::string& language,
+                                                    const std::vector<std::string>& figures) {
     try {
         QPDF document;
         document.setSuppressWarnings(true);
@@ -21,6 +40,9 @@ std::optional<std::string> WithLanguageAndTitleShown(const std::string& pdf,
         QPDFObjectHandle preferences = QPDFObjectHandle::newDictionary();
         preferences.replaceKey("/DisplayDocTitle", QPDFObjectHandle::newBool(true));
         catalog.replaceKey("/ViewerPreferences", preferences);
+        std::size_t next = 0;
+        if (catalog.hasKey("/StructTreeRoot"))
+            GiveWords(catalog.getKey("/StructTreeRoot"), figures, next);
         QPDFWriter writer(document);
         writer.setOutputMemory();
         // The same pack makes the same file.

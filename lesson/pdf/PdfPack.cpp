@@ -96,7 +96,18 @@ std::optional<std::string> PdfOf(const document::Document& document,
     cairo_tag_end(cr, "Document");
     cairo_destroy(cr);
     if (!Finish(surface)) return std::nullopt;
-    return WithLanguageAndTitleShown(drawn, document.languageCode);
+    // The figures' words, in the order the pages draw them.
+    std::vector<std::string> figures;
+    for (const document::Page& page : pages)
+        for (const document::Block& block : page.blocks) {
+            if (const auto* terms = std::get_if<document::Terms>(&block))
+                figures.push_back(terms->exampleAlt);
+            if (const auto* figure = std::get_if<document::TableFigure>(&block))
+                figures.push_back(figure->alt);
+            if (const auto* map = std::get_if<document::CornerMap>(&block))
+                figures.push_back(map->alt);
+        }
+    return WithCatalogAndFiguresSet(drawn, document.languageCode, figures);
 }
 
 }  // namespace lesson::pdf

@@ -27,9 +27,11 @@ double Draw(cairo_t* cr, const document::Terms& terms, double top, Language) {
         std::min({8 * kMm, pictureWidth / example.width, pictureHeight / example.height});
     // Below the name, room for the bounce numbers over the top wall.
     const double pictureTop = top + 17 * kMm;
+    cairo_tag_begin(cr, "Figure", "");
     DrawText(cr, terms.exampleName, pictureLeft, pictureTop - 13 * kMm, kBodySize, Align::Left, 0,
              true);
     DrawTable(cr, example, pictureLeft, pictureTop, cell, Picture::Answer);
+    cairo_tag_end(cr, "Figure");
     cairo_set_source_rgb(cr, 0, 0, 0);
     DrawText(cr, terms.notation, pictureLeft - 4 * kMm,
              pictureTop + example.height * cell + 9 * kMm, kBodySize, Align::Left,
@@ -42,9 +44,11 @@ double Draw(cairo_t* cr, const document::TableFigure& f, double y, Language lang
     const TableOutcome& t = f.table;
     const PlacedTable& place = f.place;
     cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_tag_begin(cr, "Figure", "");
     DrawText(cr, f.name, place.left, place.top - kLabelHeight, 14, Align::Left, 0, true);
     DrawTable(cr, t, place.left, place.top, place.cell,
               f.answers ? Picture::Answer : Picture::Blank);
+    cairo_tag_end(cr, "Figure");
     // Each question with its box.
     const double left = place.left, top = place.top + t.height * place.cell + kBelowTable;
     const double boxWidth = BlockFor(language).box, box = left + BlockFor(language).label;
@@ -71,27 +75,33 @@ double Draw(cairo_t* cr, const document::TableFigure& f, double y, Language lang
 
 double Draw(cairo_t* cr, const document::FormTable& form, double y, Language) {
     cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_tag_begin(cr, "Table", "");
+    cairo_tag_begin(cr, "TR", "");
     double x = kMargin, head = 0;
     for (std::size_t i = 0; i < form.headings.size(); ++i) {
         const double width = form.widths[i] * kMm;
         head = std::max(head, DrawText(cr, form.headings[i], x + 1 * kMm, y, kHeadSize,
-                                       Align::Centre, width - 2 * kMm, true));
+                                       Align::Centre, width - 2 * kMm, true, "TH"));
         x += width;
     }
+    cairo_tag_end(cr, "TR");
     y += head + 2 * kMm;
     const double row = form.rowHeight * kMm;
     for (const auto& cells : form.rows) {
         x = kMargin;
+        cairo_tag_begin(cr, "TR", "");
         for (std::size_t i = 0; i < form.widths.size(); ++i) {
             const double width = form.widths[i] * kMm;
             Box(cr, x, y, width, row, 0.6);
             if (!cells[i].empty())
                 DrawText(cr, cells[i], x + width / 2, y + row / 2 - kBodySize * 0.6, kBodySize,
-                         Align::Centre);
+                         Align::Centre, 0, false, "TD");
             x += width;
         }
+        cairo_tag_end(cr, "TR");
         y += row;
     }
+    cairo_tag_end(cr, "Table");
     return y + 5 * kMm;
 }
 
@@ -124,6 +134,7 @@ double Draw(cairo_t* cr, const document::CornerMap& map, double y, Language) {
     std::map<std::pair<int, int>, Corner> corners;
     for (const TableOutcome& t : map.tables) corners[{t.width, t.height}] = t.corner;
     const int n = map.sides, first = map.firstColumn, columns = map.lastColumn - first + 1;
+    cairo_tag_begin(cr, "Figure", "");
     const double cell = map.cell * kMm, left = kMargin + 22 * kMm;
     const double bottom = top + n * cell;
     for (auto [size, corner] : corners) {
@@ -148,6 +159,7 @@ double Draw(cairo_t* cr, const document::CornerMap& map, double y, Language) {
     DrawText(cr, map.acrossAxis, left + columns * cell / 2, bottom + 7 * kMm, kBodySize,
              Align::Centre);
     DrawText(cr, map.upAxis, left - 12 * kMm, top - 7 * kMm, kBodySize);
+    cairo_tag_end(cr, "Figure");
     if (map.legendHeading.empty()) return bottom + 14 * kMm;
     // The legend: each corner by its mark (and, filled, its pattern).
     double x = kMargin;

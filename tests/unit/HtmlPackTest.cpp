@@ -125,8 +125,8 @@ TEST(HtmlPack, EveryFigureHasItsWords) {
         ASSERT_NE(label, std::string::npos);
         EXPECT_GT(html.find('"', label + 12) - label - 12, 3u) << html.substr(at, 120);
     }
-    // The answers' pictures say the path: 3 × 2 reaches the top left.
-    EXPECT_NE(html.find("aria-label=\"3 × 2: 左上の角に着きました。"), std::string::npos);
+    // The answers' pictures say the path: 3 × 2 bounces off the top, the right, the bottom.
+    EXPECT_NE(html.find("aria-label=\"3 × 2: はね返ったかべは、上、右、下"), std::string::npos);
     EXPECT_GT(figures, 12);
 }
 

@@ -7,6 +7,7 @@
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFOutlineDocumentHelper.hh>
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -124,3 +125,53 @@ TEST(PdfStructure, EachPackHasItsOwnTitleItsLanguageAnOutlineAndTags) {
 }
 
 }  // namespace
+
+namespace {
+
+// The structure's elements of one kind, in order: their /Alt, "" where none.
+void Collect(QPDFObjectHandle node, const std::string& kind, std::vector<std::string>& found) {
+    if (node.isArray()) {
+        for (int i = 0; i < node.getArrayNItems(); ++i) Collect(node.getArrayItem(i), kind, found);
+        return;
+    }
+    if (!node.isDictionary()) return;
+    if (node.getKey("/S").isName() && node.getKey("/S").getName() == kind)
+        found.push_back(node.getKey("/Alt").isString() ? node.getKey("/Alt").getUTF8Value() : "");
+    if (node.hasKey("/K")) Collect(node.getKey("/K"), kind, found);
+}
+
+}  // namespace
+
+// A screen reader meets each picture as a figure with its words, the blank
+// tables by their sides, the answers by their paths, the maps by what they
+// show; and the record and the other forms as tables of rows and cells.
+TEST(PdfStructure, FiguresHaveTheirWordsAndFormsAreTables) {
+    const std::vector<TableOutcome> every = lesson::EveryTableOnTheProgram();
+    const std::string file = ::testing::TempDir() + "figures.pdf";
+    const auto tables = lesson::DefaultWorksheetTables();
+    ASSERT_EQ(
+        testing_support::WriteLessonPack(file, Pack::Teacher, tables, every, Language::Japanese),
+        "");
+    QPDF pdf;
+    pdf.processFile(file.c_str());
+    const QPDFObjectHandle root = pdf.getRoot().getKey("/StructTreeRoot");
+    std::vector<std::string> figures, forms, cells;
+    Collect(root, "/Figure", figures);
+    Collect(root, "/Table", forms);
+    Collect(root, "/TD", cells);
+    // The example, six blank tables, six answers, the pupils' map, the board
+    // map's two halves and the filled map.
+    EXPECT_EQ(figures.size(), 1u + 6 + 6 + 1 + 2 + 1);
+    for (const std::string& words : figures)
+        EXPECT_GT(words.size(), 6u) << "a figure without words";
+    auto has = [&](const std::string& words) {
+        return std::find(figures.begin(), figures.end(), words) != figures.end();
+    };
+    EXPECT_TRUE(has("3 × 2 は、横 3 ます、たて 2 ますの台です。"));
+    EXPECT_TRUE(
+        has("3 × 2: はね返ったかべは、上、右、下（上 1 回、右 1 回、下 1 回）。"
+            "左上の角に着きました。はね返り 3 回、通ったます目 6 こ。"));
+    // The record, the family 3 × □ and the sorting, with their given cells.
+    EXPECT_GE(forms.size(), 3u);
+    EXPECT_GE(cells.size(), 6u * 2 + 9);
+}
