@@ -5,6 +5,7 @@
 // missing sound device is also said in the window's title.)
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #ifndef NOMINMAX
@@ -16,6 +17,7 @@
 #include <shobjidl.h>
 
 #include "console/backends/Win32Console.h"
+#include "narration/SimulationNarrator.h"
 #include "simulation/Simulation.h"
 
 namespace {
@@ -55,5 +57,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
         return 1;
     }
     opened.console->OnWarning([](const std::string& warning) { Log(warning); });
+    // A screen reader hears what the page's narrator says.
+    opened.console->SetNarrator(std::make_unique<narration::SimulationNarrator>());
     return opened.console->Run([](console::Console& c) { simulation::Simulation(c).Entry(); });
 }

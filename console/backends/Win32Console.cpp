@@ -8,6 +8,7 @@
 // windows.h first: the others build on it.
 #include <imm.h>
 #include <mmsystem.h>
+#include <oleacc.h>
 #include <windowsx.h>
 #undef DrawText
 
@@ -199,6 +200,53 @@ const std::string& KeyText(WPARAM key) {
     }
 }
 
+// UI Automation's LiveSetting property, which the SDK's headers of mingw-w64 lack.
+constexpr GUID kLiveSettingProperty = {
+    0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
+constexpr long kLivePolite = 1;
+
+// What a screen reader is told: a polite live region (a static child of
+// the window, out of sight) whose text is what the narrator says, and the
+// window's accessible description. Narrator and NVDA follow both.
+struct ScreenReaderWords {
+    HWND live = nullptr;
+    IAccPropServices* properties = nullptr;  // none where the system offers none
+
+    void Open(HWND window, HINSTANCE instance) {
+        live = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_NOPREFIX, 0, 0, 0, 0,
+                               window, nullptr, instance, nullptr);
+        initialized = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+        if (!initialized ||
+            FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                    IID_IAccPropServices, reinterpret_cast<void**>(&properties))))
+            properties = nullptr;
+        if (properties && live) {
+            VARIANT polite{};
+            polite.vt = VT_I4;
+            polite.lVal = kLivePolite;
+            properties->SetHwndProp(live, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                    kLiveSettingProperty, polite);
+        }
+    }
+    void Say(const std::string& utf8) {
+        if (!live || utf8.empty()) return;
+        std::wstring text = Wide(utf8);
+        std::replace(text.begin(), text.end(), L'\n', L' ');
+        SetWindowTextW(live, text.c_str());
+        NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, live, OBJID_CLIENT, CHILDID_SELF);
+    }
+    void Describe(HWND window, const std::string& utf8) {
+        if (properties)
+            properties->SetHwndPropStr(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                       PROPID_ACC_DESCRIPTION, Wide(utf8).c_str());
+    }
+    ~ScreenReaderWords() {
+        if (properties) properties->Release();
+        if (initialized) CoUninitialize();
+    }
+    bool initialized = false;
+};
+
 }  // namespace
 
 struct Win32Console::Impl {
@@ -224,6 +272,9 @@ struct Win32Console::Impl {
     bool fullscreen = false;
     bool sizing = false;  // inside Windows' own move and resize loop
     std::wstring caption;
+    ScreenReaderWords reader;
+    std::string path;        // the narrator's path so far, said at F2
+    bool pathAsked = false;  // F2, which the program never reads
     WINDOWPLACEMENT windowed{};
     std::chrono::nanoseconds frameInterval{16'666'667};
 
@@ -400,6 +451,10 @@ struct Win32Console::Impl {
                     return 0;
                 }
                 if (w == VK_F4 && alt) break;  // Alt+F4 closes, as Windows has it
+                if (w == VK_F2) {
+                    pathAsked = pathAsked || !repeat;
+                    return 0;
+                }
                 if (w >= VK_F1 && w <= VK_F10) {
                     // F10 is the program's: no menu mode.
                     if (!repeat)
@@ -539,6 +594,7 @@ Win32Console::Opened Win32Console::Open(const std::string& caption, int showComm
     // No input method: the keys are the program's, and digits come half-width
     // whatever the IME was set to.
     ImmAssociateContextEx(impl->window, nullptr, 0);
+    impl->reader.Open(impl->window, instance);
     // The largest whole scale at which window and frame fit the monitor's work
     // area, centred there, with the borders measured at the window's own DPI.
     MONITORINFO monitor{};
@@ -574,6 +630,13 @@ Win32Console::Win32Console(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) 
 
 Win32Console::~Win32Console() = default;
 
+void Win32Console::Speak(const std::string& said, const std::string& description,
+                         const std::string& path) {
+    impl_->reader.Say(said);
+    impl_->reader.Describe(impl_->window, description);
+    impl_->path = path;
+}
+
 // The messages waiting, then what they brought, in order.
 void Win32Console::TakeInput() {
     Impl& m = *impl_;
@@ -585,6 +648,10 @@ void Win32Console::TakeInput() {
     std::vector<Input> inputs;
     inputs.swap(m.inputs);
     for (Input& input : inputs) Arrive(std::move(input));
+    if (m.pathAsked) {
+        m.pathAsked = false;
+        m.reader.Say(m.path);
+    }
     std::vector<POINT> clicks;
     clicks.swap(m.clicks);
     for (const POINT& click : clicks) ClickFrame(click.x, click.y);

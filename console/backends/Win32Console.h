@@ -7,8 +7,9 @@
 // Windows has them; the beep through waveOut, queued without blocking and
 // reopened when its device comes back; waits on the message queue, at rest
 // while minimised; the whole scale chosen again when the DPI
-// or the displays change. Of the console, only Win32Console.cpp includes
-// windows.h.
+// or the displays change; what the narrator says, for a screen reader, in a
+// live region, and the path so far at F2. Of the console, only
+// Win32Console.cpp includes windows.h.
 #pragma once
 
 #include <functional>
@@ -34,6 +35,8 @@ class Win32Console : public LiveConsole {
     void Tend() override;
     bool Visible() const override;
     void PlayBeep() override;
+    void Speak(const std::string& said, const std::string& description,
+               const std::string& path) override;
     Clock::time_point Now() const override { return Clock::now(); }
 
   private:

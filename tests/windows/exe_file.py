@@ -18,7 +18,7 @@ import checks
 from checks import check
 
 FORBIDDEN = {"SetSystemTime", "SuspendThread", "GetThreadContext", "SetThreadContext"}
-WINDOWS_DLLS = {"advapi32.dll", "gdi32.dll", "imm32.dll", "kernel32.dll", "msvcrt.dll", "shell32.dll",
+WINDOWS_DLLS = {"advapi32.dll", "gdi32.dll", "imm32.dll", "kernel32.dll", "msvcrt.dll", "ole32.dll", "shell32.dll",
                 "user32.dll", "winmm.dll"}
 
 
