@@ -648,6 +648,28 @@ async function chromiumOnly(engine) {
     await page.close();
   }
 
+  // Pinching the canvas of a tablet zooms the page.
+  {
+    const page = await engine.open({ width: 1024, height: 768, touch: true });
+    const s = screenOf(page);
+    await page.goto(server.url);
+    await s.until(s.startScreen, 10);
+    const canvas = await s.box('#screen');
+    const cdp = await page.context.newCDPSession(page.page);
+    // Two fingers moving apart across the canvas's middle.
+    const [x, y] = [canvas.left + canvas.width / 2, canvas.top + canvas.height / 2];
+    const fingers = (d) => [{ x: x - d, y, id: 1 }, { x: x + d, y, id: 2 }];
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: fingers(20) });
+    for (let d = 30; d <= 150; d += 10) {
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: fingers(d) });
+      await pause(16);
+    }
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    check('Chromium: a pinch on a tablet\'s canvas zooms the page',
+          await s.until(() => page.evaluate(() => window.visualViewport.scale > 1.2), 5));
+    await page.close();
+  }
+
   // An arrow held down repeats, as a held key does.
   {
     const page = await engine.open({ width: 390, height: 844, touch: true });
@@ -721,6 +743,21 @@ async function narrow(engine) {
         check(`${name}: both links and every control can be reached, whole and clear of the canvas` +
               (faults.length ? ` (not: ${faults.join(', ')})` : ''),
               faults.length === 0 && reached.some((c) => c.name === 'lesson') && reached.some((c) => c.name === 'one-file'));
+        if (keysShown) {
+          // Under a text-spacing override (WCAG's: letters 0.12 em, words 0.16 em,
+          // lines 1.5) every key still shows its whole label.
+          // (Set through the style objects: the page's policy refuses a style element.)
+          const clipped = await page.evaluate(() => {
+            const buttons = [...document.querySelectorAll('#keys button')];
+            for (const b of buttons) Object.assign(b.style, { letterSpacing: '0.12em', wordSpacing: '0.16em', lineHeight: '1.5' });
+            const cut = buttons.filter((b) => b.scrollWidth > b.clientWidth + 1 || b.scrollHeight > b.clientHeight + 1)
+              .map((b) => b.textContent);
+            for (const b of buttons) b.removeAttribute('style');
+            return cut;
+          });
+          check(`${name}: with the text spaced out, every key shows its whole label` +
+                (clipped.length ? ` (not: ${clipped.join(', ')})` : ''), clipped.length === 0);
+        }
         if (!touch) {
           const [canvasWidth, room] = await page.evaluate(() =>
             [document.getElementById('screen').getBoundingClientRect().width, document.documentElement.clientWidth]);
