@@ -58,9 +58,6 @@ std::vector<TableOutcome> Tables(const std::vector<std::pair<int, int>>& sizes) 
 }
 
 TEST(HtmlPack, HoldsThePdfsWordsPageByPage) {
-    std::vector<std::pair<int, int>> all;
-    for (int w = 1; w <= 9; ++w)
-        for (int h = 1; h <= 9; ++h) all.push_back({w, h});
     struct Case {
         const char* name;
         std::vector<TableOutcome> tables;
@@ -70,7 +67,7 @@ TEST(HtmlPack, HoldsThePdfsWordsPageByPage) {
     const Case cases[] = {
         {"default", lesson::DefaultWorksheetTables(), Language::Japanese, Pack::Teacher},
         {"default pupils'", lesson::DefaultWorksheetTables(), Language::Japanese, Pack::Pupils},
-        {"all 81", Tables(all), Language::Japanese, Pack::Teacher},
+        {"all 81", lesson::EveryTableOnTheProgram(), Language::Japanese, Pack::Teacher},
         {"2x11 13x5 3x2 1x1 6x4", Tables({{2, 11}, {13, 5}, {3, 2}, {1, 1}, {6, 4}}),
          Language::Japanese, Pack::Teacher},
         {"English", lesson::DefaultWorksheetTables(), Language::English, Pack::Teacher},

@@ -759,11 +759,7 @@ bool EndsWith(const std::string& text, const std::string& end) {
 // inside one of the packs' own words; no English word is split by a hyphen,
 // and no size (3 × 2) across two lines.
 TEST_F(LessonPack, LinesBreakWherePrintAllows) {
-    std::vector<std::pair<int, int>> all;
-    for (int w = 1; w <= 9; ++w)
-        for (int h = 1; h <= 9; ++h) all.push_back({w, h});
-    std::vector<TableOutcome> every81;
-    for (auto [w, h] : all) every81.push_back(lesson::Describe(lesson::ModelPath(w, h)));
+    const std::vector<TableOutcome> every81 = lesson::EveryTableOnTheProgram();
     const auto own = Tables({{1, 1}, {4, 4}, {8, 6}, {12, 18}, {20, 13}});
     struct Case {
         const char* name;
@@ -825,11 +821,7 @@ TEST_F(LessonPack, LinesBreakWherePrintAllows) {
 // kind (a third of its room's tiles of 15 mm inked: a table alone on a page
 // is under), and nothing runs past the bottom of the room onto its number.
 TEST_F(LessonPack, NoPageUnderAThirdFullButTheLastOfItsKind) {
-    std::vector<std::pair<int, int>> all;
-    for (int w = 1; w <= 9; ++w)
-        for (int h = 1; h <= 9; ++h) all.push_back({w, h});
-    std::vector<TableOutcome> every81;
-    for (auto [w, h] : all) every81.push_back(lesson::Describe(lesson::ModelPath(w, h)));
+    const std::vector<TableOutcome> every81 = lesson::EveryTableOnTheProgram();
     const std::pair<std::vector<TableOutcome>, Language> cases[] = {
         {lesson::DefaultWorksheetTables(), Language::Japanese},
         {lesson::DefaultWorksheetTables(), Language::English},
