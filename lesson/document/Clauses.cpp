@@ -41,7 +41,7 @@ bool IsJapaneseText(std::string_view text) {
 
 // The packs' own words, which BudouX may not know (はね|返り): a line breaks
 // around them, not inside.
-std::vector<std::string_view> KeptWords() {
+std::vector<std::string_view> ReadKeptWords() {
     const words::PackWords& w = words::PackWordsIn(words::Language::Japanese);
     std::vector<std::string_view> kept = {w.width.c_str(),  w.height.c_str(), w.gcd.c_str(),
                                           w.lcm.c_str(),    w.corner.c_str(), w.bounces.c_str(),
@@ -52,6 +52,10 @@ std::vector<std::string_view> KeptWords() {
         kept.push_back(more.substr(start, end - start));
         start = end + 1;
     }
+    return kept;
+}
+const std::vector<std::string_view>& KeptWords() {
+    static const std::vector<std::string_view> kept = ReadKeptWords();
     return kept;
 }
 

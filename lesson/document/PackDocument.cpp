@@ -37,10 +37,14 @@ Document LessonPack(Pack pack, const std::vector<TableOutcome>& chosen,
     const std::vector<pages::PlacedTable> places = pages::LayOutWorksheets(tables, language);
     const std::vector<pages::PlacedTable> answerPlaces =
         pages::LayOutWorksheets(tables, language, pages::Opening::Tables);
-    auto pageCount = [](const std::vector<pages::PlacedTable>& placed) {
+    // The worksheets' pages, or with answers the same tables filled in.
+    auto worksheets = [&](const std::vector<pages::PlacedTable>& placed, bool answers) {
         int count = 0;
         for (const pages::PlacedTable& place : placed) count = std::max(count, place.page + 1);
-        return count;
+        std::vector<Page> run;
+        for (int p = 0; p < count; ++p)
+            run.push_back(WorksheetPage(tables, plan.example, placed, p, answers, language));
+        return run;
     };
 
     Document document{Format(w.tablesInPack, pack == Pack::Teacher ? w.packTitle : w.pupilPackTitle,
@@ -66,9 +70,7 @@ Document LessonPack(Pack pack, const std::vector<TableOutcome>& chosen,
         for (Page& half : BoardMapPages(language)) preparation.push_back(std::move(half));
         add(std::move(preparation), prose.preparationTitle, true);
     }
-    std::vector<Page> first;
-    for (int p = 0; p < pageCount(places); ++p)
-        first.push_back(WorksheetPage(tables, plan.example, places, p, false, language));
+    std::vector<Page> first = worksheets(places, false);
     for (Page& page : RecordPages(tables, language)) first.push_back(std::move(page));
     add(std::move(first), w.periods[0], false);
     add({SquaresPage(plan.questions, language)}, w.periods[1], false);
@@ -76,10 +78,7 @@ Document LessonPack(Pack pack, const std::vector<TableOutcome>& chosen,
          LargeTablesPage(plan.questions, language)},
         w.periods[2], false);
     if (teacher) {
-        std::vector<Page> answers;
-        for (int p = 0; p < pageCount(answerPlaces); ++p)
-            answers.push_back(WorksheetPage(tables, plan.example, answerPlaces, p, true, language));
-        add(std::move(answers), w.answers, true);
+        add(worksheets(answerPlaces, true), w.answers, true);
         add({MapPage(everyTable, true, language)}, w.answerMap, true);
         add(ResultsPages(ResultRows(tables, everyTable), language), w.results, true);
         add({NotesPage(plan.questions, language)}, w.notes, true);

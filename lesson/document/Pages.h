@@ -39,7 +39,7 @@ Page UnitPlanPage(Language language);
 Page PeriodPlanPage(int period, const PlanTables& plan, Language language);
 inline constexpr int kLessonMinutes = 45;
 // Each lesson's minutes, step by step, as the plan gives them: 45 in all.
-std::vector<int> PeriodMinutes(int period, const PlanTables& plan);
+std::vector<int> PeriodMinutes(int period, const PlanTables& plan, Language language);
 Page BoardPlansPage(Language language);
 Page PreparationPage(Language language);
 std::vector<Page> BoardMapPages(Language language);

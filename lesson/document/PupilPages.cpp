@@ -101,7 +101,7 @@ std::vector<Page> RecordPages(const std::vector<TableOutcome>& tables, Language 
             if (next < tables.size()) {
                 row[0] = std::to_string(tables[next].width);
                 row[1] = std::to_string(tables[next].height);
-            } else if (page < full && next >= tables.size()) {
+            } else if (page < full) {
                 break;  // the empty rows go on the last page
             }
             record.rows.push_back(row);

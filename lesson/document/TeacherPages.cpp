@@ -32,17 +32,29 @@ std::string Figures(const RuleOutcome& r, Language language) {
                   SquareCount(static_cast<std::size_t>(r.squares), figures));
 }
 
-// The sizes, joined, as one list; past eight, their number, shared out among
+// The sizes, joined as one list.
+template <class Sizes, class Size>
+std::string Joined(const Sizes& sizes, const words::TeacherProse& p, Size size) {
+    std::string list;
+    for (const auto& s : sizes) {
+        const auto [width, height] = size(s);
+        list += (list.empty() ? "" : std::string(p.listSeparator)) + SizeName(width, height);
+    }
+    return list;
+}
+std::string Joined(const std::vector<std::pair<long, long>>& sizes, const words::TeacherProse& p) {
+    return Joined(sizes, p, [](const std::pair<long, long>& s) { return s; });
+}
+
+// The tables' sizes as one list; past eight, their number, shared out among
 // the pairs, as no pair works through more in a lesson.
 std::string SizeList(const std::vector<TableOutcome>& tables, const words::TeacherProse& p,
                      Language language) {
-    const char* separator = p.listSeparator;
     if (tables.size() > 8)
         return Format(p.sharedOut, TableCount(tables.size(), words::FigureWordsIn(language)));
-    std::string list;
-    for (const TableOutcome& t : tables)
-        list += (list.empty() ? "" : separator) + SizeName(t.width, t.height);
-    return list;
+    return Joined(tables, p, [](const TableOutcome& t) {
+        return std::pair<long, long>{t.width, t.height};
+    });
 }
 
 }  // namespace
@@ -92,6 +104,13 @@ int Round(double minutes) {
     return static_cast<int>(std::lround(minutes));
 }
 
+// The fewest minutes the words give a kind of step; none where the lesson has none.
+int Least(std::span<const words::PlanStep> steps, words::StepMinutes kind) {
+    for (const words::PlanStep& step : steps)
+        if (step.from == kind) return step.minutes;
+    return 0;
+}
+
 }  // namespace
 
 Page UnitPlanPage(Language language) {
@@ -111,8 +130,9 @@ Page UnitPlanPage(Language language) {
 // The plan's minutes for a lesson, from the pack's tables: drawing a table
 // takes longer the more squares it has; where the tables ask more than the
 // lesson holds, the pairs share them out.
-std::vector<int> PeriodMinutes(int period, const PlanTables& plan) {
-    const words::TeacherProse& p = words::TeacherProseIn(Language::Japanese);
+std::vector<int> PeriodMinutes(int period, const PlanTables& plan, Language language) {
+    const words::TeacherProse& p = words::TeacherProseIn(language);
+    using enum words::StepMinutes;
     const std::span<const words::PlanStep> steps = StepsOf(period, p);
     double drawing = 0, checking = 0;
     for (const TableOutcome& t : plan.tables) {
@@ -123,54 +143,52 @@ std::vector<int> PeriodMinutes(int period, const PlanTables& plan) {
     const double rows = static_cast<double>(plan.tables.size());
     int fixed = 0;
     for (const words::PlanStep& step : steps)
-        if (step.from == words::StepMinutes::Fixed) fixed += step.minutes;
+        if (step.from == Fixed) fixed += step.minutes;
     const int room = kLessonMinutes - fixed;  // for the steps the pack decides
     auto within = [](int m, int lowest, int highest) {
         return std::clamp(m, lowest, std::max(lowest, highest));
     };
-    const int draw = within(Round(drawing / shares), 8, room - 5);
-    const int check = within(Round(checking / shares), 5, room - draw);
-    const int record = std::clamp(Round(std::min(rows, 16.0) * 0.75), 6, 12);
-    const int sorting = std::clamp(Round(std::min(rows, 12.0) * 0.5), 3, 6);
+    const int draw =
+        within(Round(drawing / shares), Least(steps, Drawing), room - Least(steps, Checking));
+    const int check = within(Round(checking / shares), Least(steps, Checking), room - draw);
+    const int record = within(Round(std::min(rows, 16.0) * 0.75), Least(steps, RecordColumns), 12);
+    const int sorting = within(Round(std::min(rows, 12.0) * 0.5), Least(steps, Sorting), 6);
+    const int map = std::max(Least(steps, ClassMap),
+                             Round(static_cast<double>(GroupTables()[0].size()) * 0.7) + 2);
     std::vector<int> minutes;
     int given = 0;
     for (const words::PlanStep& step : steps) {
         int m = step.minutes;
         switch (step.from) {
-            case words::StepMinutes::Drawing:
+            case Drawing:
                 m = draw;
                 break;
-            case words::StepMinutes::Checking:
+            case Checking:
                 m = check;
                 break;
-            case words::StepMinutes::RecordColumns:
+            case RecordColumns:
                 m = record;
                 break;
-            case words::StepMinutes::ClassMap:
-                m = Round(static_cast<double>(GroupTables()[0].size()) * 0.7) + 2;
+            case ClassMap:
+                m = map;
                 break;
-            case words::StepMinutes::Sorting:
+            case Sorting:
                 m = sorting;
                 break;
             default:
                 break;
         }
-        if (step.from == words::StepMinutes::OwnTables || step.from == words::StepMinutes::Rest)
-            m = 0;
+        if (step.from == OwnTables || step.from == Rest) m = 0;
         minutes.push_back(m);
         given += m;
     }
     // What is left goes to the pupils' own tables, or to the talk; a few
     // minutes of their own tables are not worth a step and go to checking.
+    const int left = kLessonMinutes - given;
     for (std::size_t i = 0; i < steps.size(); ++i) {
-        if (steps[i].from == words::StepMinutes::Rest) minutes[i] = kLessonMinutes - given;
-        if (steps[i].from == words::StepMinutes::OwnTables) {
-            const int left = kLessonMinutes - given;
-            if (left >= steps[i].minutes)
-                minutes[i] = left;
-            else
-                minutes[i - 1] += left;
-        }
+        if (steps[i].from == Rest) minutes[i] = left;
+        if (steps[i].from == OwnTables && left >= steps[i].minutes) minutes[i] = left;
+        if (steps[i].from == Checking && left < Least(steps, OwnTables)) minutes[i] += left;
     }
     return minutes;
 }
@@ -183,13 +201,7 @@ Page PeriodPlanPage(int period, const PlanTables& plan, Language language) {
     for (const TableOutcome& t : plan.tables)
         if (OnTheProgram(t.width, t.height)) checked.push_back(t);
     const QuestionTables& q = plan.questions;
-    auto sizes = [&](const std::vector<std::pair<long, long>>& list) {
-        std::string joined;
-        for (const auto& size : list)
-            joined += (joined.empty() ? std::string() : std::string(p.listSeparator)) +
-                      SizeName(size.first, size.second);
-        return joined;
-    };
+    auto sizes = [&](const std::vector<std::pair<long, long>>& list) { return Joined(list, p); };
     // Each step names what the pack gives it.
     auto activity = [&](const words::PlanStep& step) {
         switch (step.fill) {
@@ -217,7 +229,7 @@ Page PeriodPlanPage(int period, const PlanTables& plan, Language language) {
     PlanTable steps{{p.stageHead, p.activityHead, p.questionHead, p.supportHead, p.assessmentHead},
                     {17, 38, 47, 40, 38},
                     {}};
-    const std::vector<int> minutes = PeriodMinutes(period, plan);
+    const std::vector<int> minutes = PeriodMinutes(period, plan, language);
     const std::span<const words::PlanStep> planned = StepsOf(period, p);
     const char* stage = "";
     for (std::size_t i = 0; i < planned.size(); ++i) {
@@ -250,12 +262,10 @@ Page PreparationPage(Language language) {
     const words::TeacherProse& p = words::TeacherProseIn(language);
     GroupList groups;
     int number = 1;
-    for (const auto& tables : GroupTables()) {
-        std::string sizes;
-        for (auto [width, height] : tables)
-            sizes += (sizes.empty() ? "" : std::string(p.listSeparator)) + SizeName(width, height);
-        groups.groups.emplace_back(Format(p.group, std::to_string(number++)), sizes);
-    }
+    for (const auto& tables : GroupTables())
+        groups.groups.emplace_back(
+            Format(p.group, std::to_string(number++)),
+            Joined(tables, p, [](const std::pair<int, int>& s) { return s; }));
     return {{p.preparationTitle, "", ""},
             {Heading(p.whereHeading), Body(p.where),
              Heading(p.groupsHeading, Paragraph::Gap::Small), groups}};

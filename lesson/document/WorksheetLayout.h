@@ -43,4 +43,15 @@ inline constexpr double kBeyondNoteWidth = 42 * kMm;
 inline constexpr double kRowPitch = 11 * kMm;
 inline constexpr double kBlockHeight = 6 * kMm + 3 * kRowPitch;
 
+// Where a table's questions stand: the head over its boxes, then each
+// question's row, its label and its answer set down into the box.
+struct QuestionRows {
+    double head;
+    double Row(int i) const { return head + 6 * kMm + i * kRowPitch; }
+    static constexpr double kLabelDrop = 2.8 * kMm, kAnswerDrop = 2.2 * kMm;
+};
+inline QuestionRows QuestionRowsOf(const TableOutcome& t, const PlacedTable& place) {
+    return {place.top + t.height * place.cell + kBelowTable};
+}
+
 }  // namespace lesson::pages

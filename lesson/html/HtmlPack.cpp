@@ -1,7 +1,6 @@
 #include "HtmlPack.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 
 #include "Svg.h"
@@ -12,12 +11,6 @@ namespace {
 
 using namespace pages;
 using document::Block;
-
-std::string Pt(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
-}
 
 // A text as the page shows it: escaped, '|' a place a line may break.
 std::string Words(const std::string& text) {
@@ -36,7 +29,7 @@ std::string Words(const std::string& text) {
 
 std::string Widths(const std::vector<double>& widths) {
     std::string cols = "<colgroup>";
-    for (double w : widths) cols += "<col data-width=\"" + Pt(w) + "\">";
+    for (double w : widths) cols += "<col data-width=\"" + Number(w) + "\">";
     return cols + "</colgroup>";
 }
 
@@ -66,16 +59,17 @@ struct Renderer {
         std::string html =
             "<div class=\"terms\"><div class=\"words\"><h2>" + Words(t.heading) + "</h2>";
         for (const std::string& line : t.lines) html += "<p>" + Words(line) + "</p>";
-        html += "</div><figure><svg width=\"" + Pt(w) + "pt\" height=\"" + Pt(h) +
-                "pt\" viewBox=\"0 0 " + Pt(w) + " " + Pt(h) + "\" role=\"img\" aria-label=\"" +
-                Escaped(t.exampleAlt) + "\">" + SvgText(t.exampleName, 0, 12, 12, "start", true) +
+        html += "</div><figure><svg width=\"" + Number(w) + "pt\" height=\"" + Number(h) +
+                "pt\" viewBox=\"0 0 " + Number(w) + " " + Number(h) +
+                "\" role=\"img\" aria-label=\"" + Escaped(t.exampleAlt) + "\">" +
+                SvgText(t.exampleName, 0, 12, 12, "start", true) +
                 TableSvg(e, 6 * kMm, 14 * kMm, cell, true) + "</svg><figcaption>" +
                 Words(t.notation) + "</figcaption></figure></div>";
         return html;
     }
     std::string operator()(const document::TableFigure&) const { return ""; }  // on the page's svg
     std::string operator()(const document::FormTable& f) const {
-        return Table(f.headings, f.widths, f.rows, "form", Pt(f.rowHeight));
+        return Table(f.headings, f.widths, f.rows, "form", Number(f.rowHeight));
     }
     std::string operator()(const document::Reflection& r) const {
         return "<div class=\"reflection\"><h2>" + Words(r.heading) + "</h2><p>" + Words(r.prompt) +
@@ -94,25 +88,26 @@ struct Renderer {
         std::map<std::pair<int, int>, Corner> corners;
         for (const TableOutcome& t : m.tables) corners[{t.width, t.height}] = t.corner;
         const std::string id = "s" + std::to_string(sheet);
-        std::string svg = "<svg class=\"map\" width=\"" + Pt(width) + "pt\" height=\"" +
-                          Pt(height) + "pt\" viewBox=\"0 0 " + Pt(width) + " " + Pt(height) +
-                          "\" role=\"img\" aria-label=\"" + Escaped(m.alt) + "\">" + Patterns(id);
+        std::string svg = "<svg class=\"map\" width=\"" + Number(width) + "pt\" height=\"" +
+                          Number(height) + "pt\" viewBox=\"0 0 " + Number(width) + " " +
+                          Number(height) + "\" role=\"img\" aria-label=\"" + Escaped(m.alt) +
+                          "\">" + PatternsSvg(id);
         for (auto [size, corner] : corners) {
             if (size.first < m.firstColumn || size.first > m.lastColumn) continue;
             const double x = left + (size.first - m.firstColumn) * cell;
             const double y = top + (m.sides - size.second) * cell;
-            svg += Fill(corner, id, x, y, cell, cell) + "<circle cx=\"" + Pt(x + cell / 2) +
-                   "\" cy=\"" + Pt(y + cell / 2) + "\" r=\"" + Pt(cell * 0.3) +
+            svg += Fill(corner, id, x, y, cell, cell) + "<circle cx=\"" + Number(x + cell / 2) +
+                   "\" cy=\"" + Number(y + cell / 2) + "\" r=\"" + Number(cell * 0.3) +
                    "\" fill=\"#fff\"/>" +
                    CornerMarkSvg(corner, x + cell / 2, y + cell / 2, cell * 0.36);
         }
         for (int i = 0; i <= columns; ++i)
-            svg += "<line x1=\"" + Pt(left + i * cell) + "\" y1=\"" + Pt(top) + "\" x2=\"" +
-                   Pt(left + i * cell) + "\" y2=\"" + Pt(top + m.sides * cell) +
+            svg += "<line x1=\"" + Number(left + i * cell) + "\" y1=\"" + Number(top) + "\" x2=\"" +
+                   Number(left + i * cell) + "\" y2=\"" + Number(top + m.sides * cell) +
                    "\" stroke=\"#000\" stroke-width=\"0.6\"/>";
         for (int i = 0; i <= m.sides; ++i)
-            svg += "<line x1=\"" + Pt(left) + "\" y1=\"" + Pt(top + i * cell) + "\" x2=\"" +
-                   Pt(left + columns * cell) + "\" y2=\"" + Pt(top + i * cell) +
+            svg += "<line x1=\"" + Number(left) + "\" y1=\"" + Number(top + i * cell) + "\" x2=\"" +
+                   Number(left + columns * cell) + "\" y2=\"" + Number(top + i * cell) +
                    "\" stroke=\"#000\" stroke-width=\"0.6\"/>";
         const double bottom = top + m.sides * cell;
         for (int i = 0; i < columns; ++i)
@@ -188,22 +183,12 @@ struct Renderer {
                Words(p.text) + "</p>";
     }
 
-    static std::string Patterns(const std::string& id) {
-        return "<defs><pattern id=\"" + id +
-               "h\" width=\"2.4\" height=\"2.4\" "
-               "patternUnits=\"userSpaceOnUse\" patternTransform=\"rotate(45)\"><line x1=\"0\" "
-               "y1=\"0\" x2=\"0\" y2=\"2.4\" stroke=\"#737373\" stroke-width=\"0.5\"/></pattern>"
-               "<pattern id=\"" +
-               id +
-               "d\" width=\"3\" height=\"6\" patternUnits=\"userSpaceOnUse\">"
-               "<circle cx=\"1.5\" cy=\"1.5\" r=\"0.9\" fill=\"#737373\"/><circle cx=\"3\" "
-               "cy=\"4.5\" r=\"0.9\" fill=\"#737373\"/></pattern></defs>";
-    }
     static std::string Fill(Corner corner, const std::string& id, double x, double y, double w,
                             double h) {
         if (corner != Corner::TopLeft && corner != Corner::BottomRight) return "";
-        return "<rect x=\"" + Pt(x) + "\" y=\"" + Pt(y) + "\" width=\"" + Pt(w) + "\" height=\"" +
-               Pt(h) + "\" fill=\"url(#" + id + (corner == Corner::TopLeft ? "h" : "d") + ")\"/>";
+        return "<rect x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" width=\"" + Number(w) +
+               "\" height=\"" + Number(h) + "\" fill=\"url(#" + id +
+               (corner == Corner::TopLeft ? "h" : "d") + ")\"/>";
     }
 };
 
@@ -218,31 +203,33 @@ std::string FiguresOf(const document::Page& page, Language language) {
         svg += "<g role=\"img\" aria-label=\"" + Escaped(f->alt) + "\">" +
                SvgText(f->name, place.left, place.top - kLabelHeight + 14, 14, "start", true) +
                TableSvg(t, place.left, place.top, place.cell, f->answers);
-        const double top = place.top + t.height * place.cell + kBelowTable;
+        const QuestionRows rows = QuestionRowsOf(t, place);
+        const double top = rows.head;
         const double box = place.left + BlockFor(language).label, boxWidth = BlockFor(language).box;
         svg += SvgText(f->boxHead, box + boxWidth / 2, top + kHeadSize, kHeadSize, "middle");
         for (int i = 0; i < 3; ++i) {
-            const double row = top + 6 * kMm + i * kRowPitch;
-            svg += SvgText(f->labels[i], place.left, row + 2.8 * kMm + kBodySize, kBodySize) +
+            const double row = rows.Row(i);
+            svg += SvgText(f->labels[i], place.left, row + QuestionRows::kLabelDrop + kBodySize,
+                           kBodySize) +
                    SvgRect(box, row, boxWidth, kBoxHeight, 0.8);
             if (f->answers)
-                svg +=
-                    "<g fill=\"#002673\">" +
-                    SvgText(f->values[i], box + boxWidth / 2, row + 2.2 * kMm + 11, 11, "middle") +
-                    "</g>";
+                svg += "<g fill=\"#002673\">" +
+                       SvgText(f->values[i], box + boxWidth / 2,
+                               row + QuestionRows::kAnswerDrop + 11, 11, "middle") +
+                       "</g>";
         }
         if (!f->beyondNote.empty())
-            svg += "<foreignObject x=\"" + Pt(box + boxWidth + 3 * kMm) + "\" y=\"" +
-                   Pt(top + 6 * kMm) + "\" width=\"" + Pt(kBeyondNoteWidth - 3 * kMm) +
-                   "\" height=\"" + Pt(3 * kRowPitch) +
+            svg += "<foreignObject x=\"" + Number(box + boxWidth + 3 * kMm) + "\" y=\"" +
+                   Number(top + 6 * kMm) + "\" width=\"" + Number(kBeyondNoteWidth - 3 * kMm) +
+                   "\" height=\"" + Number(3 * kRowPitch) +
                    "\"><p xmlns=\"http://www.w3.org/1999/xhtml\" "
                    "class=\"beyond\">" +
                    Words(f->beyondNote) + "</p></foreignObject>";
         svg += "</g>";
     }
     if (svg.empty()) return "";
-    return "<svg class=\"figures\" viewBox=\"0 0 " + Pt(kPageWidth) + " " + Pt(kPageHeight) +
-           "\">" + svg + "</svg>";
+    return "<svg class=\"figures\" viewBox=\"0 0 " + Number(kPageWidth) + " " +
+           Number(kPageHeight) + "\">" + svg + "</svg>";
 }
 
 std::string NameLine(const std::string& line) {

@@ -19,6 +19,10 @@ std::string CornerMarkSvg(Corner corner, double cx, double cy, double size);
 std::string SvgText(const std::string& text, double x, double y, double size,
                     const char* anchor = "start", bool bold = false);
 std::string SvgRect(double x, double y, double width, double height, double line);
+// The filled map's hatching and dots, as patterns named id + "h" and id + "d".
+std::string PatternsSvg(const std::string& id);
+// A length as SVG takes it: at most two decimals, no trailing zeros.
+std::string Number(double value);
 // Escapes &, <, > and quotes for text and attribute values.
 std::string Escaped(const std::string& text);
 

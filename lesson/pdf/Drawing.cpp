@@ -128,7 +128,7 @@ double DrawText(cairo_t* cr, const std::string& text, double x, double y, double
 void DrawCornerMark(cairo_t* cr, Corner corner, double cx, double cy, double size) {
     cairo_save(cr);
     SetColour(cr, kInk);
-    cairo_set_line_width(cr, std::max(0.8, size * 0.12));
+    cairo_set_line_width(cr, MarkLine(size));
     const double r = size / 2;
     switch (corner) {
         case Corner::TopRight:
@@ -136,19 +136,22 @@ void DrawCornerMark(cairo_t* cr, Corner corner, double cx, double cy, double siz
             break;
         case Corner::TopLeft:
             cairo_move_to(cr, cx, cy - r);
-            cairo_line_to(cr, cx + r * 0.95, cy + r * 0.7);
-            cairo_line_to(cr, cx - r * 0.95, cy + r * 0.7);
+            cairo_line_to(cr, cx + r * kTriangleHalf, cy + r * kTriangleBase);
+            cairo_line_to(cr, cx - r * kTriangleHalf, cy + r * kTriangleBase);
             cairo_close_path(cr);
             break;
         case Corner::BottomLeft:
-            cairo_rectangle(cr, cx - r * 0.75, cy - r * 0.75, 1.5 * r, 1.5 * r);
+            cairo_rectangle(cr, cx - r * kSquareHalf, cy - r * kSquareHalf, 2 * r * kSquareHalf,
+                            2 * r * kSquareHalf);
             break;
-        default:
-            cairo_move_to(cr, cx - r * 0.8, cy - r * 0.8);
-            cairo_line_to(cr, cx + r * 0.8, cy + r * 0.8);
-            cairo_move_to(cr, cx + r * 0.8, cy - r * 0.8);
-            cairo_line_to(cr, cx - r * 0.8, cy + r * 0.8);
+        default: {
+            const double arm = r * kCrossArm;
+            cairo_move_to(cr, cx - arm, cy - arm);
+            cairo_line_to(cr, cx + arm, cy + arm);
+            cairo_move_to(cr, cx + arm, cy - arm);
+            cairo_line_to(cr, cx - arm, cy + arm);
             break;
+        }
     }
     cairo_stroke(cr);
     cairo_restore(cr);
@@ -159,18 +162,19 @@ void FillCornerPattern(cairo_t* cr, Corner corner, double x, double y, double wi
     cairo_save(cr);
     cairo_rectangle(cr, x, y, width, height);
     cairo_clip(cr);
-    SetColour(cr, {0.45, 0.45, 0.45});
+    SetColour(cr, kPatternInk);
     if (corner == Corner::TopLeft) {
-        cairo_set_line_width(cr, 0.5);
-        for (double d = -height; d < width; d += 2.4) {
+        cairo_set_line_width(cr, kHatchLine);
+        for (double d = -height; d < width; d += kHatchPitch) {
             cairo_move_to(cr, x + d, y + height);
             cairo_line_to(cr, x + d + height, y);
         }
         cairo_stroke(cr);
     } else if (corner == Corner::BottomRight) {
-        for (double dy = 1.5; dy < height; dy += 3)
-            for (double dx = 1.5 + std::fmod(dy, 6) / 2; dx < width; dx += 3) {
-                cairo_arc(cr, x + dx, y + dy, 0.9, 0, 2 * M_PI);
+        for (double dy = kDotPitch / 2; dy < height; dy += kDotPitch)
+            for (double dx = kDotPitch / 2 + std::fmod(dy, 2 * kDotPitch) / 2; dx < width;
+                 dx += kDotPitch) {
+                cairo_arc(cr, x + dx, y + dy, kDotRadius, 0, 2 * M_PI);
                 cairo_fill(cr);
             }
     }
@@ -180,6 +184,7 @@ void FillCornerPattern(cairo_t* cr, Corner corner, double x, double y, double wi
 void DrawTable(cairo_t* cr, const TableOutcome& t, double left, double top, double cell,
                Picture picture) {
     const double width = t.width * cell, height = t.height * cell;
+    const TableInk ink = TableInkFor(cell);
     auto at = [&](const Point& p) {
         return std::pair{left + p.x * cell, top + height - p.y * cell};
     };
@@ -199,7 +204,7 @@ void DrawTable(cairo_t* cr, const TableOutcome& t, double left, double top, doub
     }
     cairo_stroke(cr);
     SetColour(cr, kInk);
-    cairo_set_line_width(cr, 1.6);
+    cairo_set_line_width(cr, kTableEdge);
     cairo_rectangle(cr, left, top, width, height);
     cairo_stroke(cr);
 
@@ -208,11 +213,11 @@ void DrawTable(cairo_t* cr, const TableOutcome& t, double left, double top, doub
     auto startArrow = [&] {
         SetColour(cr, kInk);
         const auto [sx, sy] = at({0, 0});
-        cairo_arc(cr, sx, sy, std::max(2.0, cell * 0.09), 0, 2 * M_PI);
+        cairo_arc(cr, sx, sy, ink.start, 0, 2 * M_PI);
         cairo_fill(cr);
         const auto [reach, head] = StartArrow(cell);
         const double ex = sx + reach / std::sqrt(2.0), ey = sy - reach / std::sqrt(2.0);
-        cairo_set_line_width(cr, 1.4);
+        cairo_set_line_width(cr, kArrowLine);
         cairo_move_to(cr, sx, sy);
         cairo_line_to(cr, ex, ey);
         cairo_stroke(cr);
@@ -230,7 +235,7 @@ void DrawTable(cairo_t* cr, const TableOutcome& t, double left, double top, doub
 
     // The path through the bounce points to the corner.
     SetColour(cr, kPathColour);
-    cairo_set_line_width(cr, std::max(1.2, cell * 0.07));
+    cairo_set_line_width(cr, ink.path);
     for (std::size_t k = 0; k < t.turns.size(); ++k) {
         const auto [x, y] = at(t.turns[k]);
         if (k == 0)
@@ -239,15 +244,14 @@ void DrawTable(cairo_t* cr, const TableOutcome& t, double left, double top, doub
             cairo_line_to(cr, x, y);
     }
     cairo_stroke(cr);
-    const double mark = std::max(2.2, cell * 0.12);
     for (std::size_t k = 0; k < t.bounces.size(); ++k) {
         const auto [x, y] = at(t.bounces[k].at);
         SetColour(cr, kPathColour);
-        cairo_arc(cr, x, y, mark, 0, 2 * M_PI);
+        cairo_arc(cr, x, y, ink.mark, 0, 2 * M_PI);
         cairo_fill(cr);
         // The number outside the table, beside its wall.
         const Wall wall = t.bounces[k].wall;
-        const double size = std::clamp(cell * 0.38, 10.5, 12.0), gap = mark + 1.5;
+        const double size = ink.number, gap = ink.gap;
         const double nx = wall == Wall::Left ? x - gap : wall == Wall::Right ? x + gap : x;
         const double ny = wall == Wall::Top      ? y - gap - size * 1.2
                           : wall == Wall::Bottom ? y + gap
@@ -262,10 +266,10 @@ void DrawTable(cairo_t* cr, const TableOutcome& t, double left, double top, doub
     // The corner reached: a ring around a disk, darker than the path in grey.
     const auto [cx, cy] = at(t.turns.back());
     SetColour(cr, kCornerColour);
-    cairo_set_line_width(cr, 2.2);
-    cairo_arc(cr, cx, cy, cell * 0.3, 0, 2 * M_PI);
+    cairo_set_line_width(cr, kRingLine);
+    cairo_arc(cr, cx, cy, ink.ring, 0, 2 * M_PI);
     cairo_stroke(cr);
-    cairo_arc(cr, cx, cy, cell * 0.14, 0, 2 * M_PI);
+    cairo_arc(cr, cx, cy, ink.disk, 0, 2 * M_PI);
     cairo_fill(cr);
     cairo_restore(cr);
 }

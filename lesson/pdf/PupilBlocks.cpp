@@ -50,18 +50,20 @@ double Draw(cairo_t* cr, const document::TableFigure& f, double y, Language lang
               f.answers ? Picture::Answer : Picture::Blank);
     cairo_tag_end(cr, "Figure");
     // Each question with its box.
-    const double left = place.left, top = place.top + t.height * place.cell + kBelowTable;
+    const QuestionRows rows = QuestionRowsOf(t, place);
+    const double left = place.left, top = rows.head;
     const double boxWidth = BlockFor(language).box, box = left + BlockFor(language).label;
     cairo_set_source_rgb(cr, 0, 0, 0);
     DrawText(cr, f.boxHead, box + boxWidth / 2, top, kHeadSize, Align::Centre);
     for (int i = 0; i < 3; ++i) {
-        const double row = top + 6 * kMm + i * kRowPitch;
+        const double row = rows.Row(i);
         cairo_set_source_rgb(cr, 0, 0, 0);
-        DrawText(cr, f.labels[i], left, row + 2.8 * kMm, kBodySize);
+        DrawText(cr, f.labels[i], left, row + QuestionRows::kLabelDrop, kBodySize);
         Box(cr, box, row, boxWidth, kBoxHeight);
         if (f.answers) {
             cairo_set_source_rgb(cr, kCornerColour.r, kCornerColour.g, kCornerColour.b);
-            DrawText(cr, f.values[i], box + boxWidth / 2, row + 2.2 * kMm, 11, Align::Centre);
+            DrawText(cr, f.values[i], box + boxWidth / 2, row + QuestionRows::kAnswerDrop, 11,
+                     Align::Centre);
         }
     }
     if (!f.beyondNote.empty()) {
