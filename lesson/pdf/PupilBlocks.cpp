@@ -223,7 +223,7 @@ double Draw(cairo_t* cr, const document::TableQuestion& question, double y, Lang
                  Align::Centre);
         y += row;
     }
-    return y;
+    return y + 5 * kMm;  // room before what follows, as under the other forms
 }
 
 }  // namespace lesson::pdf
