@@ -9,7 +9,6 @@
 #include <ctime>
 #include <filesystem>
 #include <iostream>
-#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -59,11 +58,14 @@ int Emit(const std::string& text, lesson::Language language) {
                 1);
 }
 
-// SOURCE_DATE_EPOCH, as the reproducible builds define it: seconds since 1970.
+// SOURCE_DATE_EPOCH, as the reproducible builds define it: seconds since 1970,
+// within the four-digit years a PDF's date holds.
 bool ParseEpoch(std::string_view text, std::time_t& seconds) {
+    constexpr std::uint64_t kLastSecondOf9999 = 253402300799;
     const auto value = Whole(text, 12);
-    if (value) seconds = static_cast<std::time_t>(*value);
-    return value.has_value();
+    if (!value || *value > kLastSecondOf9999) return false;
+    seconds = static_cast<std::time_t>(*value);
+    return true;
 }
 
 }  // namespace
@@ -87,7 +89,7 @@ int main(int argc, char** argv) {
     }
 
     bool csv = false, languageGiven = false;
-    std::vector<std::pair<int, int>> sizes;
+    std::vector<std::string_view> sizeValues;
     std::string pdf, pupilPdf, svg;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -99,7 +101,8 @@ int main(int argc, char** argv) {
             const std::string smallest = std::to_string(kSmallestSide),
                               largest = std::to_string(kLargestSide);
             return Emit(words::Format(w.help, smallest, smallest, largest, largest, smallest,
-                                      std::to_string(kLargestModelled), largest),
+                                      std::to_string(kLargestModelled), largest,
+                                      std::to_string(lesson::kMostTables)),
                         language);
         } else if (arg == "--csv") {
             csv = true;
@@ -110,13 +113,7 @@ int main(int argc, char** argv) {
             const std::string value = argv[++i];
             if (value != "ja" && value != "en") return Fail(w.badLanguage, 2);
         } else if (arg == "--size") {
-            int width = 0, height = 0;
-            if (!lesson::ParseSize(argv[++i], width, height))
-                return Fail(
-                    words::Format(w.badSize, std::to_string(simulation::rules::kSmallestSide),
-                                  std::to_string(simulation::rules::kLargestModelled)),
-                    2);
-            sizes.emplace_back(width, height);
+            sizeValues.emplace_back(argv[++i]);
         } else if (arg == "--pdf" || arg == "--pupil-pdf" || arg == "--svg") {
             std::string& path = arg == "--pdf" ? pdf : arg == "--svg" ? svg : pupilPdf;
             // A second one would silently win over the first.
@@ -129,17 +126,12 @@ int main(int argc, char** argv) {
     }
     const bool drawing = !pdf.empty() || !pupilPdf.empty() || !svg.empty();
     if (csv && drawing) return Fail(w.csvWithFiles, 2);
-    // Each table runs once, however often it is named.
-    std::map<std::pair<int, int>, lesson::TableOutcome> described;
+    // Read as the page's pack maker reads its field: each table once, as many as a pack takes.
+    const lesson::TypedTables sizes = lesson::ReadTypedTables(sizeValues, true, language);
+    if (!sizes.error.empty()) return Fail(sizes.error, 2);
     std::vector<lesson::TableOutcome> chosen;
-    for (auto size : sizes) {
-        auto found = described.find(size);
-        if (found == described.end())
-            found = described
-                        .emplace(size, lesson::Describe(lesson::ModelPath(size.first, size.second)))
-                        .first;
-        chosen.push_back(found->second);
-    }
+    for (auto [width, height] : sizes.sizes)
+        chosen.push_back(lesson::Describe(lesson::ModelPath(width, height)));
     if (drawing && chosen.empty()) chosen = lesson::DefaultWorksheetTables();
 
     // The teacher's answers must never land in the file meant for the pupils:

@@ -12,21 +12,21 @@ namespace words {
 struct ErrorCauses {
     Text noSpace, quotaUsed, permission, isFolder, noFolder, notFolder, nameTooLong, tooLarge,
         readOnly, tooManyLinks, tooManyOpen, inUse, diskFailed, otherDisk, badName, readerGone,
-        linkLeadsNowhere;
-    Sentence<1> other;  // {} the error's number
+        linkLeadsNowhere, outputClosed, noMemory;
+    Sentence<2> other;  // {} the system's own words for it, {} its number
 };
 
 struct Messages {
     // {} {} the smallest table's sides, {} {} the largest the program runs,
-    // {} {} the sides --size takes, {} the program's largest side
-    Sentence<7> help;
+    // {} {} the sides --size takes, {} the program's largest side, {} the most tables
+    // --size names
+    Sentence<8> help;
     Sentence<1> unknownArgument;  // {} the argument
     Sentence<1> missingValue;     // {} the flag
     Sentence<1> emptyPath;        // {} the flag
     Sentence<1> flagTwice;        // {} the flag
     Sentence<3> sameFile;         // {} {} the flags, {} the file
     Text csvWithFiles;
-    Sentence<2> badSize;  // {} {} the sides it takes
     Text badLanguage;
     Sentence<2> cannotWrite;        // {} the file, {} the cause
     Sentence<1> cannotWriteOutput;  // {} the cause

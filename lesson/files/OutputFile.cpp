@@ -74,6 +74,20 @@ bool Planted(const struct stat& link, const std::string& path) {
     return shared && link.st_uid != geteuid() && link.st_uid != folder.st_uid;
 }
 
+// A folder of the path that is such a link: it would choose the folder the
+// file lands in, where the kernel's protected links do not look (a folder
+// anyone may write to without the sticky bit) or are turned off.
+bool PlantedOnTheWay(const std::string& target) {
+    std::filesystem::path walked;
+    for (const std::filesystem::path& part : std::filesystem::path(target).parent_path()) {
+        walked /= part;
+        struct stat entry {};
+        if (lstat(walked.c_str(), &entry) != 0) return false;  // what is missing is said later
+        if (S_ISLNK(entry.st_mode) && Planted(entry, walked.string())) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 // Async-signal-safe: unlink, signal, raise and pthread_kill only; the signal then ends the
@@ -123,6 +137,10 @@ void OutputFile::Forget() {
 }
 
 OutputFile::OutputFile(std::string target) : target_(std::move(target)) {
+    if (PlantedOnTheWay(target_)) {
+        Fail(EACCES);
+        return;
+    }
     struct stat entry {};
     struct stat file {};
     const bool exists = lstat(target_.c_str(), &entry) == 0;
@@ -193,7 +211,8 @@ OutputFile::OutputFile(std::string target) : target_(std::move(target)) {
     // than they were, nor than the user's mask gives a new file (a file
     // left open to all, or a link to one planted in a shared folder, opens
     // nothing). Root keeps the owner; anyone else keeps the group where they
-    // may set it, and otherwise takes the group's bits away.
+    // may set it, and otherwise takes the group's bits away, and the others'
+    // with them: no one outside the group may read what the group no longer can.
     const mode_t mask = umask(0);
     umask(mask);
     const bool replacing = reaches && S_ISREG(file.st_mode);
@@ -202,7 +221,7 @@ OutputFile::OutputFile(std::string target) : target_(std::move(target)) {
         const bool root = geteuid() == 0;
         // The owner and group first: changing them may clear permission bits.
         if (fchown(fd_, root ? file.st_uid : static_cast<uid_t>(-1), file.st_gid) != 0)
-            mode &= ~static_cast<mode_t>(070);
+            mode &= ~static_cast<mode_t>(077);
         fchmod(fd_, mode);
     } else {
         // As a new file would be made: the usual permissions less the user's mask.

@@ -1,6 +1,7 @@
 #include "WrittenFiles.h"
 
 #include <cerrno>
+#include <cstring>
 #include <memory>
 
 #include "OutputFile.h"
@@ -50,6 +51,10 @@ const words::Text* CauseOf(int error, const words::ErrorCauses& c) {
             return &c.readerGone;
         case ENOLINK:
             return &c.linkLeadsNowhere;
+        case EBADF:
+            return &c.outputClosed;
+        case ENOMEM:
+            return &c.noMemory;
         default:
             return nullptr;
     }
@@ -64,7 +69,8 @@ std::string Failure(const OutputFile& out, Language language) {
 std::string ErrorCause(int error, Language language) {
     const words::ErrorCauses& causes = words::MessagesIn(language).causes;
     const words::Text* cause = CauseOf(error, causes);
-    return cause ? std::string(*cause) : Format(causes.other, std::to_string(error));
+    return cause ? std::string(*cause)
+                 : Format(causes.other, std::strerror(error), std::to_string(error));
 }
 
 std::string WriteFailure(const std::string& file, int error, Language language) {

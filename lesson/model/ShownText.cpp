@@ -63,4 +63,16 @@ std::string ShownText(const std::string& text) {
     return out;
 }
 
+std::string ShownExcerpt(std::string_view text, std::size_t characters) {
+    std::size_t end = 0, counted = 0;
+    while (end < text.size()) {
+        // A character starts at any byte that does not continue one.
+        if ((static_cast<unsigned char>(text[end]) & 0xC0) != 0x80 && counted++ == characters) break;
+        ++end;
+    }
+    std::string shown = ShownText(std::string(text.substr(0, end)));
+    if (end < text.size()) shown += "\xE2\x80\xA6";  // …
+    return shown;
+}
+
 }  // namespace lesson

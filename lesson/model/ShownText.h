@@ -6,9 +6,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace lesson {
 
 std::string ShownText(const std::string& text);
+
+// The start of such a text, shown so, where a whole paste would drown the
+// sentence that quotes it: at most `characters` of it, then an ellipsis.
+std::string ShownExcerpt(std::string_view text, std::size_t characters = 20);
 
 }  // namespace lesson

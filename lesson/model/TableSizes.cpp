@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <span>
 
 #include "ShownText.h"
 #include "TablePath.h"
@@ -56,19 +57,18 @@ bool LooksLikeASize(std::string_view token) {
            std::from_chars(token.data() + x + 1, end, b).ptr == end;
 }
 
-}  // namespace
-
+// "3x2" (x or X), each side a whole number of one or two digits within the
+// sides the lesson takes.
 bool ParseSize(std::string_view text, int& width, int& height) {
     const std::size_t x = text.find_first_of("xX");
     return x != std::string_view::npos && ParseSide(text.substr(0, x), width) &&
            ParseSide(text.substr(x + 1), height);
 }
 
-TypedTables ReadTypedTables(std::string_view typed, Language language) {
-    const words::MakerWords& w = words::MakerWordsIn(language);
+// One entry's words: sizes apart by spaces, commas or new lines, "3 x 2" too
+// (the spaces around an x join its sides).
+std::vector<std::string> SizeWords(std::string_view typed) {
     const std::string text = Plain(typed);
-    TypedTables out;
-    // "3 x 2" too: the spaces around an x join its sides.
     std::vector<std::string> tokens;
     std::string word;
     auto flush = [&] {
@@ -77,15 +77,13 @@ TypedTables ReadTypedTables(std::string_view typed, Language language) {
     };
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        const bool apart = c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == ',' ||
-                           text.compare(i, 3, "\xE3\x80\x81") == 0 ||  // 、
-                           text.compare(i, 3, "\xE3\x80\x80") == 0;    // the wide space
-        if (!apart) {
+        const bool wide = text.compare(i, 3, "\xE3\x80\x81") == 0 ||  // 、
+                          text.compare(i, 3, "\xE3\x80\x80") == 0;    // the wide space
+        if (!(wide || c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == ',')) {
             word += c;
             continue;
         }
-        if (text.compare(i, 3, "\xE3\x80\x81") == 0 || text.compare(i, 3, "\xE3\x80\x80") == 0)
-            i += 2;
+        if (wide) i += 2;
         flush();
     }
     flush();
@@ -98,30 +96,41 @@ TypedTables ReadTypedTables(std::string_view typed, Language language) {
             t += tokens[++i];
         joined.push_back(t);
     }
-    for (const std::string& token : joined) {
-        int width = 0, height = 0;
-        if (!ParseSize(token, width, height)) {
-            const bool sized = LooksLikeASize(token);
-            out.error = sized ? words::Format(w.outOfRange, ShownText(token),
-                                              std::to_string(simulation::rules::kSmallestSide),
-                                              std::to_string(simulation::rules::kLargestModelled))
-                              : words::Format(w.notASize, ShownText(token));
-            out.sizes.clear();
-            return out;
+    return joined;
+}
+
+TypedTables Refused(std::string sentence) { return {{}, std::move(sentence)}; }
+
+}  // namespace
+
+TypedTables ReadTypedTables(std::span<const std::string_view> entries, bool eachHoldsOne,
+                            Language language) {
+    const words::MakerWords& w = words::MakerWordsIn(language);
+    TypedTables out;
+    for (std::string_view entry : entries) {
+        const std::vector<std::string> tokens = SizeWords(entry);
+        if (eachHoldsOne && tokens.empty()) return Refused(words::Format(w.notASize, ""));
+        for (const std::string& token : tokens) {
+            int width = 0, height = 0;
+            if (!ParseSize(token, width, height))
+                return Refused(LooksLikeASize(token)
+                                   ? words::Format(w.outOfRange, ShownExcerpt(token),
+                                                   std::to_string(simulation::rules::kSmallestSide),
+                                                   std::to_string(simulation::rules::kLargestModelled))
+                                   : words::Format(w.notASize, ShownExcerpt(token)));
+            if (std::find(out.sizes.begin(), out.sizes.end(), std::pair{width, height}) !=
+                out.sizes.end())
+                return Refused(words::Format(w.twice, SizeName(width, height)));
+            out.sizes.emplace_back(width, height);
+            if (out.sizes.size() > kMostTables)
+                return Refused(words::Format(w.tooMany, std::to_string(kMostTables)));
         }
-        if (std::find(out.sizes.begin(), out.sizes.end(), std::pair{width, height}) !=
-            out.sizes.end()) {
-            out.error = words::Format(w.twice, SizeName(width, height));
-            out.sizes.clear();
-            return out;
-        }
-        out.sizes.emplace_back(width, height);
-    }
-    if (out.sizes.size() > kMostTables) {
-        out.error = words::Format(w.tooMany, std::to_string(kMostTables));
-        out.sizes.clear();
     }
     return out;
+}
+
+TypedTables ReadTypedTables(std::string_view typed, Language language) {
+    return ReadTypedTables(std::span(&typed, 1), false, language);
 }
 
 }  // namespace lesson

@@ -1,6 +1,7 @@
 // Tables as a teacher writes them: "3x2", or a list of them for a pack.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -9,10 +10,6 @@
 #include "FigureNames.h"
 
 namespace lesson {
-
-// "3x2" (x or X), each side a whole number of one or two digits within the
-// sides the lesson takes; false for anything else.
-bool ParseSize(std::string_view text, int& width, int& height);
 
 inline constexpr std::size_t kMostTables = 81;
 
@@ -26,5 +23,10 @@ struct TypedTables {
     std::string error;  // empty where the sizes are good
 };
 TypedTables ReadTypedTables(std::string_view typed, Language language);
+
+// The same for the command line's --size values, read together: each value
+// must name at least one table.
+TypedTables ReadTypedTables(std::span<const std::string_view> entries, bool eachHoldsOne,
+                            Language language);
 
 }  // namespace lesson

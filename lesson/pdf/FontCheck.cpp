@@ -20,11 +20,14 @@ bool HasLessonFont() {
     FcPattern* match = FcFontMatch(config, pattern, &result);
     bool found = false;
     if (match) {
+        // The family has a name in each language, and the locale decides which
+        // comes first (IPAexゴシック under Japanese): any of them will do.
         FcChar8* family = nullptr;
+        for (int k = 0; !found && FcPatternGetString(match, FC_FAMILY, k, &family) == FcResultMatch;
+             ++k)
+            found = std::strcmp(reinterpret_cast<const char*>(family), kFontFamily) == 0;
         FcCharSet* characters = nullptr;
-        found = FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
-                std::strcmp(reinterpret_cast<const char*>(family), kFontFamily) == 0 &&
-                FcPatternGetCharSet(match, FC_CHARSET, 0, &characters) == FcResultMatch;
+        found = found && FcPatternGetCharSet(match, FC_CHARSET, 0, &characters) == FcResultMatch;
         // A few of the packs' characters, kana and kanji, and the marks.
         for (FcChar32 c : {U'着', U'角', U'は', U'ね', U'ト', U'教', U'×', U'→', U'◎'})
             found = found && FcCharSetHasChar(characters, c);

@@ -31,6 +31,17 @@ for column in width height steps corner top left beeps squares gcd lcm bounces; 
   "$table" --help --lang en | grep -qE "^ +([a-z]+, )*$column[ ,]" || fail "--help --lang en explains the CSV column $column"
   "$table" --help | grep -qE "^ +([a-z]+, )*$column[ ,]" || fail "--help explains the CSV column $column"
 done
+# The font is found under any locale, whichever of its family names comes first.
+while read -r setting; do
+  env $setting "$table" --pupil-pdf "$scratch/locale.pdf" --size 3x2 2>"$scratch/err" ||
+    fail "under $setting the pack was not made: $(cat "$scratch/err")"
+done <<'CASES'
+LANG=ja_JP.UTF-8
+LC_ALL=ja_JP.UTF-8
+FC_LANG=ja
+LANG=zh_CN.UTF-8
+LANG=C
+CASES
 mkdir "$scratch/slides"
 "$table" --svg "$scratch/slides" --size 3x2 || fail "--svg failed"
 [ -s "$scratch/slides/tamatsuki-3x2.svg" ] || fail "--svg wrote no picture"
@@ -39,6 +50,27 @@ for bad in "--size 0x2" "--size 21x1" "--size 4294967299x1" "--size -3x2" "--siz
            "--size x2" "--lang fr" "--frobnicate" "--size" "--pdf" "--pupil-pdf" "--svg" "--lang"; do
   "$table" $bad >/dev/null 2>&1; [ $? -eq 2 ] || fail "'$bad' should be refused with status 2"
 done
+# --size is read as the page's pack maker reads its field (the unit tests hold
+# its cases): the ways a keyboard writes a size, each table once, a pack's worth.
+for written in "3×2" "３x２" "３ｘ２" "3 x 2"; do
+  "$table" --size "$written" --csv | grep -qx "3,2,59,top left,1,1,1,0,4,6,1,6,3" ||
+    fail "--size '$written' is not 3 x 2"
+done
+many=(); for w in 1 2 3 4 5 6 7 8 9; do for h in 1 2 3 4 5 6 7 8 9 10; do many+=(--size "${w}x$h"); done; done
+while IFS='|' read -r args says; do
+  eval "set -- $args"
+  out=$("$table" "$@" --pdf "$scratch/refused.pdf" 2>&1); status=$?
+  [ $status -eq 2 ] && grep -qF "$says" <<<"$out" && [ ! -e "$scratch/refused.pdf" ] ||
+    fail "'$args' should be refused with status 2 saying '$says', gave $status: $out"
+  [ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ] || fail "'$args' is refused in more than one line: $out"
+done <<'CASES'
+--size 3x2 --size 3x2|3 × 2 が 2 回書かれています
+--size 3x2 --size "4x5 3X2"|3 × 2 が 2 回書かれています
+--size ""|「」は台の大きさではありません
+--size 3x2 --lang en --size 3x|"3x" is no table size
+"${many[@]}"|81 こまで
+--size "$(printf 'a%.0s' $(seq 5000))"|「aaaaaaaaaaaaaaaaaaaa…」は台の大きさではありません
+CASES
 # Messages in the chosen language; a flag without its value is named; an empty path is no path.
 "$table" --frobnicate 2>&1 | grep -q "知らない引数" || fail "errors are Japanese by default"
 "$table" --frobnicate --lang en 2>&1 | grep -q "unknown argument" || fail "errors are English with --lang en"
@@ -68,8 +100,21 @@ done <<'CASES'
 ja そのファイル名は長すぎます
 en the file name is too long
 CASES
-out=$("$table" 2>&1 >/dev/full)
-grep -qF "ディスクに空きがありません" <<<"$out" || fail ">/dev/full is not said in Japanese: $out"
+while IFS='|' read -r lang says; do
+  out=$("$table" --lang "$lang" 2>&1 >/dev/full)
+  grep -qF "$says" <<<"$out" || fail "--lang $lang: >/dev/full is not said as '$says': $out"
+done <<'CASES'
+ja|ディスクに空きがありません
+en|no space
+CASES
+# A closed standard output is said in words, not by its number.
+while IFS='|' read -r lang says; do
+  out=$("$table" --lang "$lang" 2>&1 >&-); status=$?
+  [ $status -eq 1 ] && grep -qF "$says" <<<"$out" || fail "--lang $lang: >&- gave $status, said: $out"
+done <<'CASES'
+ja|出力が閉じられています
+en|the output is closed
+CASES
 
 # Command lines that would lose or leak a file are refused before anything is
 # written (status 2, one line naming what clashes, in the chosen language).
@@ -77,7 +122,7 @@ mkdir "$scratch/refused"
 ln -s . "$scratch/refused/here"
 while IFS='|' read -r what args says; do
   eval "set -- $args"
-  epoch=""; case "$what" in SOURCE_DATE_EPOCH*) epoch="1.5e9";; esac
+  epoch=""; case "$what" in "SOURCE_DATE_EPOCH past"*) epoch=253402300800;; SOURCE_DATE_EPOCH*) epoch="1.5e9";; esac
   out=$(cd "$scratch/refused" && SOURCE_DATE_EPOCH="$epoch" "$table" "$@" 2>&1 >/dev/null); status=$?
   [ "$status" -eq 2 ] || fail "$what: status $status, not 2: $out"
   [ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ] && grep -qF -- "$says" <<<"$out" || fail "$what: said '$out', not '$says'"
@@ -99,6 +144,7 @@ standard output by two names|--pdf /dev/stdout --pupil-pdf /proc/self/fd/1|同�
 --lang twice|--lang ja --lang en|--lang が 2 回あります
 --lang twice, the first one English|--lang en --lang ja|--lang is given twice
 SOURCE_DATE_EPOCH that is no count of seconds|--pdf x.pdf|SOURCE_DATE_EPOCH は 1970 年
+SOURCE_DATE_EPOCH past the year 9999|--pdf x.pdf|9999 年の終わりまで
 CASES
 # Standard output or error, by a name of their own, is the file the shell sent
 # them to: refused as that file, which is left as the shell made it.

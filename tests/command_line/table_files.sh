@@ -74,14 +74,17 @@ case "$part" in
     "$table" --pdf "$scratch/others/theirs.pdf" || fail "root writing over another user's pack failed"
     [ "$(stat -c %U:%G:%a "$scratch/others/theirs.pdf")" = nobody:nogroup:600 ] ||
       fail "another user's 600 pack came back $(stat -c %U:%G:%a "$scratch/others/theirs.pdf") after root"
-    # The group cannot be kept: its read bit goes, not to a new group.
-    echo old >"$scratch/others/staff.pdf"
-    chown nobody:root "$scratch/others/staff.pdf"
-    chmod 640 "$scratch/others/staff.pdf"
-    setpriv --reuid=nobody --regid=nogroup --clear-groups "$table" --pdf "$scratch/others/staff.pdf" ||
-      fail "nobody writing over their pack failed"
-    [ "$(stat -c %U:%G:%a "$scratch/others/staff.pdf")" = nobody:nogroup:600 ] ||
-      fail "a 640 pack whose group cannot be kept came back $(stat -c %U:%G:%a "$scratch/others/staff.pdf")"
+    # The group cannot be kept: its read bit goes, not to a new group, and
+    # the others' goes with it.
+    for mode in 640 664; do
+      echo old >"$scratch/others/staff.pdf"
+      chown nobody:root "$scratch/others/staff.pdf"
+      chmod $mode "$scratch/others/staff.pdf"
+      setpriv --reuid=nobody --regid=nogroup --clear-groups "$table" --pdf "$scratch/others/staff.pdf" ||
+        fail "nobody writing over their pack failed"
+      [ "$(stat -c %U:%G:%a "$scratch/others/staff.pdf")" = nobody:nogroup:600 ] ||
+        fail "a $mode pack whose group cannot be kept came back $(stat -c %U:%G:%a "$scratch/others/staff.pdf")"
+    done
     # A link another user planted in the shared folder decides nothing: the
     # teacher's pack is refused, and the file it leads to stays as it was.
     echo "someone's notes" >"$scratch/notes.txt"
@@ -91,6 +94,15 @@ case "$part" in
     refused "--pdf over a link planted by another user" "$status" "$scratch/err" "$scratch/others/answers.pdf"
     [ "$(cat "$scratch/notes.txt")" = "someone's notes" ] || fail "the planted link's file was written"
     [ -L "$scratch/others/answers.pdf" ] || fail "the planted link was replaced"
+    # So does one planted as a folder of the path, in a folder open to all
+    # without the sticky bit, where the kernel does not look.
+    mkdir -m 777 "$scratch/open" && mkdir "$scratch/mine"
+    ln -s "$scratch/mine" "$scratch/open/packs"
+    chown -h nobody:nogroup "$scratch/open/packs"
+    "$table" --pdf "$scratch/open/packs/answers.pdf" --lang en 2>"$scratch/err"; status=$?
+    refused "--pdf through a folder link planted by another user" "$status" "$scratch/err" \
+      "$scratch/open/packs/answers.pdf"
+    [ -z "$(ls -A "$scratch/mine")" ] || fail "a file was written through the planted folder link"
     exit 0 ;;
   private-dev)
     # Standard output closed, as root, in a /dev of the test's own: its name
@@ -189,7 +201,8 @@ only "$scratch/kept" answers.pdf new.pdf open.pdf bait.pdf "$long"
 mkdir "$scratch/stopped"
 stopped=0
 set -m
-every=(); for w in $(seq 20); do for h in $(seq 20); do every+=(--size "${w}x$h"); done; done
+# The largest pack there is: the most tables, each of the largest sides.
+every=(); for w in $(seq 12 20); do for h in $(seq 12 20); do every+=(--size "${w}x$h"); done; done
 ulimit -c 0  # QUIT would leave a core
 for signal in INT TERM HUP QUIT; do
   for delay in 0.05 0.1 0.15 0.2 0.25 0.3 0.35 0.4 0.5 0.6; do

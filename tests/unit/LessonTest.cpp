@@ -207,6 +207,11 @@ TEST(TypedTables, ReadAsATeacherWritesThem) {
         {"3x", "「3x」は台の大きさではありません。3x2 のように、横 x たて で書いてください。"},
         {"-3x2", "-3x2 の台は作れません。横もたても 1 から 20 までです。"},
         {many, "1 つのプリントに入る台は 81 こまでです。"},
+        // A paste is quoted by its start alone, cut between characters.
+        {std::string(100000, 'a'),
+         "「aaaaaaaaaaaaaaaaaaaa…」は台の大きさではありません。3x2 のように、横 x たて で書いてください。"},
+        {"3x5 " + std::string(19, 'a') + "\xE3\x81\x82\xE3\x81\x82",
+         "「aaaaaaaaaaaaaaaaaaaあ…」は台の大きさではありません。3x2 のように、横 x たて で書いてください。"},
     };
     for (const auto& [typed, sentence] : bad) {
         const lesson::TypedTables read = lesson::ReadTypedTables(typed, lesson::Language::Japanese);
@@ -214,5 +219,19 @@ TEST(TypedTables, ReadAsATeacherWritesThem) {
         EXPECT_TRUE(read.sizes.empty()) << typed;
     }
     EXPECT_EQ(lesson::ReadTypedTables("3x5 3x5", lesson::Language::English).error,
+              "3 × 5 is written twice: write each table once.");
+}
+
+// The command line's --size values, read together as one field is.
+TEST(TypedTables, ValuesOfTheCommandLine) {
+    const std::string_view given[] = {"3x5", "4 x 6", "6×9"};
+    const lesson::TypedTables read = lesson::ReadTypedTables(given, true, lesson::Language::English);
+    EXPECT_EQ(read.error, "");
+    EXPECT_EQ(read.sizes, (std::vector<std::pair<int, int>>{{3, 5}, {4, 6}, {6, 9}}));
+    const std::string_view empty[] = {"3x5", " "};
+    EXPECT_EQ(lesson::ReadTypedTables(empty, true, lesson::Language::English).error,
+              "\"\" is no table size: write width x height, as in 3x2.");
+    const std::string_view twice[] = {"3x5", "4x6 3X5"};
+    EXPECT_EQ(lesson::ReadTypedTables(twice, true, lesson::Language::English).error,
               "3 × 5 is written twice: write each table once.");
 }

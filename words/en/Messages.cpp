@@ -15,7 +15,7 @@ least common multiple of its sides, the corner the ball reaches, its bounces
                    bottom-left corner, across then up (sides {} to {}; beyond {}
                    the program cannot show a table, and the same rules give it).
                    With --pdf or --pupil-pdf it picks the tables on the
-                   worksheets; give it as often as you like.
+                   worksheets; give it once a table, for up to {} tables.
   --pdf FILE       the teacher's pack on A4: the plan of three lessons and their
                    boards, the preparation and the board map, the pupils'
                    pages, the answers, the answer map, the results, the pattern
@@ -53,14 +53,13 @@ lcm(W, H) squares. A square table goes straight to its top right corner.
     .flagTwice = "{} is given twice; give it once.",
     .sameFile = "{} and {} name the same file, {}; give each its own.",
     .csvWithFiles = "--csv prints the table alone; it cannot go with --pdf, --pupil-pdf or --svg.",
-    .badSize = "--size takes WxH with W and H from {} to {}, as in --size 3x2.",
     .badLanguage = "--lang takes ja or en.",
     .cannotWrite = "cannot write {}: {}.",
     .cannotWriteOutput = "cannot write the output: {}.",
     .fontMissing =
         "the font of the lesson pack, IPAex Gothic (IPAexGothic), is missing: install Debian's "
         "fonts-ipaexfont-gothic package (apt-get install fonts-ipaexfont-gothic).",
-    .badSourceDate = "SOURCE_DATE_EPOCH must be seconds since 1 January 1970, in digits alone.",
+    .badSourceDate = "SOURCE_DATE_EPOCH must be seconds since 1 January 1970, in digits alone, up to the end of 9999.",
     .causes =
         {
             .noSpace = "no space is left on the device",
@@ -80,7 +79,9 @@ lcm(W, H) squares. A square table goes straight to its top right corner.
             .badName = "no file can have that name",
             .readerGone = "the program reading the output has ended",
             .linkLeadsNowhere = "the link leads to no file",
-            .other = "system error {}",
+            .outputClosed = "the output is closed",
+            .noMemory = "there is not enough memory",
+            .other = "the system says \"{}\" (error {})",
         },
 };
 

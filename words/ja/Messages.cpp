@@ -14,7 +14,7 @@ constexpr Messages kMessages{
                      ({} から {} まで。{} より大きい台は、プログラムでは動かせませんが、
                      同じきまりで計算します)。
                      --pdf や --pupil-pdf と一緒に使うと、ワークシートに載せる台を
-                     選べます (何度でも)。
+                     選べます (1 つの台に 1 回、{} こまで)。
   --pdf ファイル      教師用の授業プリント: 学習指導案 (3 時間) と板書計画、授業の準備と
                      黒板用の地図、児童用のページ、答え、答えの地図、結果の表、
                      きまりとそのわけ、発展のページ (A4)。
@@ -49,7 +49,6 @@ constexpr Messages kMessages{
     .sameFile = "{} と {} に同じファイル {} が指定されています。別々のファイルにしてください。",
     .csvWithFiles =
         "--csv は表を書き出すだけなので、--pdf、--pupil-pdf、--svg と一緒には使えません。",
-    .badSize = "--size は 横xたて で、横もたても {} から {} までです (例: --size 3x2)。",
     .badLanguage = "--lang は ja か en です。",
     .cannotWrite = "{} を書き込めません: {}。",
     .cannotWriteOutput = "出力を書き込めません: {}。",
@@ -57,7 +56,7 @@ constexpr Messages kMessages{
         "プリントの書体 IPAex ゴシック (IPAexGothic) がありません。Debian の "
         "fonts-ipaexfont-gothic "
         "パッケージを入れてください (apt-get install fonts-ipaexfont-gothic)。",
-    .badSourceDate = "SOURCE_DATE_EPOCH は 1970 年 1 月 1 日からの秒数 (数字だけ) にしてください。",
+    .badSourceDate = "SOURCE_DATE_EPOCH は 1970 年 1 月 1 日からの秒数 (数字だけ) で、9999 年の終わりまでにしてください。",
     .causes =
         {
             .noSpace = "ディスクに空きがありません",
@@ -77,7 +76,9 @@ constexpr Messages kMessages{
             .badName = "その名前のファイルは作れません",
             .readerGone = "出力を読むプログラムが先に終わりました",
             .linkLeadsNowhere = "リンクの先にファイルがありません",
-            .other = "システムのエラー（番号 {}）",
+            .outputClosed = "出力が閉じられています",
+            .noMemory = "メモリーが足りません",
+            .other = "システムのエラーです（「{}」、番号 {}）",
         },
 };
 
