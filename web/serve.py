@@ -13,10 +13,10 @@ what the client wrote; a body sent with a request is read and dropped after
 the answer, so that closing does not reset the answer away. Each request,
 and each connection closed before its answer was done, is logged in one
 line, the client's words escaped and cut short. At its limit of
-connections, which the file descriptors set, a connection still waiting for
-its request makes room for a new one, taken from the address that holds the
-most; a file that cannot be
-opened for want of descriptors is a 503, never a 404. Every file carries an ETag
+connections, which the file descriptors set, the address that holds the
+most gives up the one of its connections that has gone longest without
+progress, whether it waits for its request or stalls on its answer; a file
+that cannot be opened for want of descriptors is a 503, never a 404. Every file carries an ETag
 and a Last-Modified, is answered 304 where the browser holds it as it is,
 is revalidated each time (no-cache, so that a new build is seen at once)
 and is never sniffed for another type.
@@ -57,11 +57,13 @@ SEND_BUFFER = 262144
 # At most this many connections at once, fewer where the file descriptors
 # allow fewer: each holds its socket and, while it is answered, one file; a
 # few are kept for the server itself, and as many as it accepts in one go
-# (its backlog) before any of them is seen. At the limit a new connection
-# takes the place of one still waiting for its request: the longest-waiting
-# of the address that holds the most connections, so that idle connections,
-# however many one address opens, never keep another address out, and a
-# class behind one address is cut only by its own.
+# (its backlog) before any of them is seen, and as many again closed to make
+# room for those but not yet gone. At the limit a new connection
+# takes the place of one of the address that holds the most connections, the
+# one that has gone longest without progress (a request not yet sent, an
+# answer not taken): so that connections, however many one address opens and
+# whatever they do, never keep another address out, and a class behind one
+# address is cut only by its own.
 MAX_CONNECTIONS, MAX_BACKLOG = 768, 128
 KEPT_DESCRIPTORS = 16
 # What the system runs short of: the client is asked to come back.
@@ -74,7 +76,9 @@ def limits():
     if soft == resource.RLIM_INFINITY:
         return MAX_CONNECTIONS, MAX_BACKLOG
     backlog = max(8, min(MAX_BACKLOG, soft // 8))
-    return max(1, min(MAX_CONNECTIONS, (soft - KEPT_DESCRIPTORS - backlog) // 2)), backlog
+    # A burst of new sockets, and as many closed to make room for them whose
+    # sockets go only once the loop comes round.
+    return max(1, min(MAX_CONNECTIONS, (soft - KEPT_DESCRIPTORS - 2 * backlog) // 2)), backlog
 
 
 class Throttled:
@@ -155,9 +159,11 @@ def not_modified(headers, tag, mtime):
     since = headers.get("if-modified-since")
     if since:
         try:
-            return int(mtime) <= email.utils.parsedate_to_datetime(since).timestamp()
+            when = email.utils.parsedate_to_datetime(since).timestamp()
         except (TypeError, ValueError, IndexError, OverflowError):
             return False
+        # A date still to come is no date the client saw the file at.
+        return int(mtime) <= when <= time.time()
     return False
 
 
@@ -189,6 +195,9 @@ def answer_for(folder, request_line, headers):
         return os.path.commonpath([root, os.path.realpath(name)]) == root
 
     if not inside(path):
+        return Answer.error(404, "File not found")
+    # A file is no folder: /index.html/ names nothing.
+    if split.path.endswith("/") and not os.path.isdir(path):
         return Answer.error(404, "File not found")
     if os.path.isdir(path):
         if not split.path.endswith("/"):
@@ -237,13 +246,15 @@ async def read_head(reader):
     while True:
         line = await read_line(reader)
         size += len(line)
-        if not line.strip() or size > MAX_HEAD_BYTES:
+        if size > MAX_HEAD_BYTES:
+            raise TooLong()
+        if not line.strip():
             return request_line, headers
         name, _, value = line.decode("latin-1").partition(":")
         headers[name.strip().lower()] = value.strip()
 
 
-async def send(writer, answer, head_only):
+async def send(writer, answer, head_only, connection):
     lines = [f"HTTP/1.0 {answer.status} {answer.reason}",
              f"Date: {email.utils.formatdate(usegmt=True)}", "Connection: close"]
     lines += [f"{name}: {value}" for name, value in answer.headers]
@@ -258,6 +269,7 @@ async def send(writer, answer, head_only):
     while chunk := answer.body.read(CHUNK):
         writer.write(chunk)
         await writer.drain()
+        connection.progress = time.monotonic()
 
 
 def log(text):
@@ -285,13 +297,21 @@ async def drain(reader):
         pass
 
 
+class Connection:
+    """One client's connection: its writer, its address, when it last made
+    progress (was opened, or took part of its answer), and the file it is sent."""
+
+    def __init__(self, writer, address):
+        self.writer, self.address, self.progress = writer, address, time.monotonic()
+        self.body = None
+
+
 class Server:
     def __init__(self, folder, head_seconds, answer_seconds, limit):
         self.folder, self.head_seconds, self.answer_seconds = folder, head_seconds, answer_seconds
-        self.limit, self.connections = limit, 0
-        # The connections still waiting for their request, the longest-waiting
-        # first, with their addresses; how many each address holds open.
-        self.waiting, self.held = {}, collections.Counter()
+        self.limit = limit
+        # Every open connection by its task; how many each address holds.
+        self.open, self.held = {}, collections.Counter()
         self.making_room, self.short = Throttled(), Throttled()
 
     def handle_loop_error(self, loop, context):
@@ -304,26 +324,26 @@ class Server:
             loop.default_exception_handler(context)
 
     def make_room(self):
-        """Whether there is room for one more connection, after closing, if
-        need be, the longest-waiting of the address that holds the most."""
-        if self.connections <= self.limit:
-            return True
-        if not self.waiting:
-            return False
-        heaviest = max((address for _, address in self.waiting.values()), key=self.held.__getitem__)
-        task = next(task for task, (_, address) in self.waiting.items() if address == heaviest)
-        self.waiting.pop(task)[0].transport.abort()
+        """Room for one more connection, after closing, if need be, the one of
+        the address that holds the most that has gone longest without progress."""
+        if len(self.open) < self.limit:
+            return
+        heaviest = max((c.address for c in self.open.values()), key=self.held.__getitem__)
+        task, connection = min(((t, c) for t, c in self.open.items() if c.address == heaviest),
+                               key=lambda item: item[1].progress)
+        del self.open[task]
+        # Its file at once: the descriptor is wanted now, not when the task has ended.
+        if connection.body is not None:
+            connection.body.close()
+        connection.writer.transport.abort()
         task.cancel()
-        self.making_room(f"{heaviest}: a connection still waiting for its request was closed to make room, "
-                         f"the address holding {self.held[heaviest]} of {self.limit}")
-        return True
+        self.making_room(f"{heaviest}: a connection idle for {time.monotonic() - connection.progress:.0f} s "
+                         f"was closed to make room, the address holding {self.held[heaviest]} of {self.limit}")
 
     async def serve(self, reader, writer):
         peer = writer.get_extra_info("peername")
         client = f"{peer[0]}:{peer[1]}" if peer else "a client"
         address = peer[0] if peer else None
-        self.connections += 1
-        self.held[address] += 1
         answer = None
         task = asyncio.current_task()
         # A small send buffer: a client that takes nothing keeps its answer
@@ -331,41 +351,47 @@ class Server:
         sock = writer.get_extra_info("socket")
         if sock is not None:
             sock.setsockopt(socket.SOL_SOCKET, socket.SO_SNDBUF, SEND_BUFFER)
+        self.make_room()
+        connection = self.open[task] = Connection(writer, address)
+        self.held[address] += 1
         try:
-            if not self.make_room():
-                self.making_room(f"{client}: closed, {self.limit} connections are open and none is idle")
-                return
-            self.waiting[task] = (writer, address)
             try:
                 request_line, headers = await asyncio.wait_for(read_head(reader), self.head_seconds)
-                answer = answer_for(self.folder, request_line, headers)
             except asyncio.TimeoutError:
                 log(f"{client}: closed, no whole request within {self.head_seconds:g} s")
                 return
             except TooLong:
-                request_line, answer = b"", Answer.error(400, "Request head too long")
-            except asyncio.CancelledError:
-                return  # made room for a newer connection
-            finally:
-                self.waiting.pop(task, None)
+                request_line, headers = b"", None
+            if headers == {} and not request_line and reader.at_eof():
+                log(f"{client}: closed before sending a request")
+                return
+            answer = answer_for(self.folder, request_line, headers) if headers is not None else \
+                Answer.error(400, "Request head too long")
+            if not isinstance(answer.body, bytes):
+                connection.body = answer.body
             log(f'{client} "{shown(request_line)}" {answer.status}')
             head_only = request_line.startswith(b"HEAD ")
             try:
-                await asyncio.wait_for(send(writer, answer, head_only), self.answer_seconds)
+                await asyncio.wait_for(send(writer, answer, head_only, connection), self.answer_seconds)
                 if writer.can_write_eof():
                     writer.write_eof()
                 await drain(reader)
             except asyncio.TimeoutError:
+                if task not in self.open:
+                    return  # closed to make room at its deadline, and logged there
                 # What the client has not taken is dropped, not kept for it.
                 sock = writer.get_extra_info("socket")
                 if sock is not None:
                     sock.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
                 writer.transport.abort()
                 log(f"{client}: closed, the answer was not taken within {self.answer_seconds:g} s")
-        except (ConnectionError, asyncio.IncompleteReadError, asyncio.LimitOverrunError, ValueError) as error:
-            log(f"{client}: closed, {type(error).__name__}: {error}")
+        except asyncio.CancelledError:
+            pass  # closed to make room, and logged there
+        except (OSError, asyncio.IncompleteReadError, asyncio.LimitOverrunError, ValueError) as error:
+            if task in self.open:
+                log(f"{client}: closed, {type(error).__name__}: {error}")
         finally:
-            self.connections -= 1
+            self.open.pop(task, None)
             self.held[address] -= 1
             if not self.held[address]:
                 del self.held[address]
@@ -374,7 +400,7 @@ class Server:
             writer.close()
             try:
                 await writer.wait_closed()
-            except (ConnectionError, OSError):
+            except (ConnectionError, OSError, asyncio.CancelledError):
                 pass
 
 

@@ -149,6 +149,7 @@ def main(serve, real_site):
             ("a lone surrogate's bytes", "/%ed%a0%80", "gzip", (400, 404), None, None),
             ("bytes that are no UTF-8", "/%ff%fe", "gzip", (400, 404), None, None),
             ("a NUL in the path", "/%00", "gzip", 400, None, None),
+            ("a file is no folder", "/index.html/", "gzip", 404, None, None),
         ]
         for what, path, encoding, status, location, content_encoding in cases:
             try:
@@ -176,7 +177,9 @@ def main(serve, real_site):
         # Malformed requests each get a 400, a body sent with a GET does not cut its answer.
         for what, request in [("a target no URL parser takes", b"GET http://[/ HTTP/1.0\r\n\r\n"),
                               ("a request line over 64 KB", b"GET /" + b"a" * 70000 + b" HTTP/1.0\r\n\r\n"),
-                              ("a header over 64 KB", b"GET / HTTP/1.0\r\nX: " + b"a" * 70000 + b"\r\n\r\n")]:
+                              ("a header over 64 KB", b"GET / HTTP/1.0\r\nX: " + b"a" * 70000 + b"\r\n\r\n"),
+                              ("a head over 64 KB of short lines",
+                               b"GET / HTTP/1.0\r\n" + b"X: y\r\n" * 20000 + b"\r\n")]:
             try:
                 check(f"{what} gets a 400", raw(request).startswith(b"HTTP/1.0 400"))
             except OSError as error:
@@ -227,7 +230,8 @@ def main(serve, real_site):
                 ("another ETag", 'If-None-Match: "other"', 200),
                 ("its Last-Modified", f"If-Modified-Since: {headers.get('last-modified')}", 304),
                 ("a date before it", "If-Modified-Since: Mon, 01 Jan 2001 00:00:00 GMT", 200),
-                ("a date that is none", "If-Modified-Since: yesterday", 200)]:
+                ("a date that is none", "If-Modified-Since: yesterday", 200),
+                ("a date still to come", "If-Modified-Since: Fri, 01 Jan 2100 00:00:00 GMT", 200)]:
             got, _, body = get_with("/", line)
             check(f"asked with {what}: {got}", got == expected and (got == 200 or body == b""))
 
@@ -307,6 +311,15 @@ def main(serve, real_site):
               max(len(line) for line in logged.split(b"\n")) < 400)
         with open(log) as f:
             check("the server is up and wrote no traceback", server.poll() is None and "Traceback" not in f.read())
+        # A connection closed before it asks for anything is one line.
+        with open(log, "rb") as f:
+            lines_before = f.read().count(b"\n")
+        for _ in range(5):
+            socket.create_connection(("127.0.0.1", port)).close()
+        time.sleep(0.5)
+        with open(log, "rb") as f:
+            added = f.read().count(b"\n") - lines_before
+        check(f"5 connections closed unused are logged in 5 lines ({added})", added == 5)
 
         # A class behind one school address: 40 devices, six connections
         # each, at once, all answered.
@@ -325,41 +338,57 @@ def main(serve, real_site):
             c.close()
         check(f"240 connections at once from one address are all answered ({served})", served == 240)
 
-        # With few file descriptors (ulimit -n 256) and one address holding
-        # many times as many idle connections as the server may keep, and
-        # opening more all the while: another address still gets the page,
-        # and the log says so in a few lines, without a traceback.
-        server, port = start(site, descriptors=256)
-        with open(log, "rb") as f:
-            logged_before = len(f.read())
-        hog = {"stop": False, "held": []}
+        # One address holding many times as many connections as the server
+        # may keep, and opening more all the while, whether they sit idle or
+        # ask for the large pack and read none of it, with few descriptors
+        # (ulimit -n) or many: another address still gets the page, and the
+        # log says so in a few lines, without a traceback.
+        for what, request, descriptors in [
+                ("idle connections", None, 256),
+                ("stalled readers of the 3 MB pack", b"GET /big.pdf HTTP/1.0\r\n\r\n", 128),
+                ("stalled readers of the 3 MB pack", b"GET /big.pdf HTTP/1.0\r\n\r\n", None)]:
+            server, port = start(site, descriptors=descriptors)
+            with open(log, "rb") as f:
+                logged_before = len(f.read())
+            hog = {"stop": False, "held": []}
 
-        def hold_connections():
-            while not hog["stop"]:
-                if len(hog["held"]) < 800:
-                    try:
-                        hog["held"].append(socket.create_connection(("127.0.0.1", port)))
-                    except OSError:
-                        pass
-                time.sleep(0.002 if len(hog["held"]) > 150 else 0)
-        holder = threading.Thread(target=hold_connections)
-        holder.start()
-        time.sleep(1)
-        probes = [timed_get(source="127.0.0.2") for _ in range(10) if not time.sleep(0.2)]
-        hog["stop"] = True
-        holder.join()
-        check(f"with {len(hog['held'])} idle connections from one address, 10 of 10 probes from another "
-              f"get the page within 1 s "
-              f"({[f'{status} {seconds:.2f} s' for status, seconds in probes]})",
-              all(status == 200 and seconds < 1 for status, seconds in probes))
-        for c in hog["held"]:
-            c.close()
-        time.sleep(0.5)
-        with open(log, "rb") as f:
-            flood_log = f.read()[logged_before:]
-        check(f"the flood is logged in a few lines and no traceback ({len(flood_log)} bytes)",
-              len(flood_log) < 16384 and b"Traceback" not in flood_log)
-        check("after the flood the server is up", server.poll() is None and get("/")[0] == 200)
+            def hold_connections():
+                while not hog["stop"]:
+                    if len(hog["held"]) < 800:
+                        try:
+                            c = socket.socket()
+                            c.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 1024)
+                            c.settimeout(2)  # a full backlog holds a connect, never the test
+                            c.connect(("127.0.0.1", port))
+                            if request:
+                                c.sendall(request)
+                            hog["held"].append(c)
+                        except OSError:
+                            pass
+                    time.sleep(0.002 if len(hog["held"]) > 150 else 0)
+            holder = threading.Thread(target=hold_connections)
+            holder.start()
+            time.sleep(1)
+            probes = [timed_get(source="127.0.0.2") for _ in range(10) if not time.sleep(0.2)]
+            hog["stop"] = True
+            holder.join()
+            limit = f"ulimit -n {descriptors}" if descriptors else "no ulimit"
+            check(f"with {len(hog['held'])} {what} from one address ({limit}), 10 of 10 probes from another "
+                  f"get the page within 1 s "
+                  f"({[f'{status} {seconds:.2f} s' for status, seconds in probes]})",
+                  all(status == 200 and seconds < 1 for status, seconds in probes))
+            for c in hog["held"]:
+                c.close()
+            time.sleep(0.5)
+            with open(log, "rb") as f:
+                flood_log = f.read()[logged_before:]
+            # A line a request, one for each answer cut short by its client, and a few more.
+            others = [line for line in flood_log.split(b"\n")
+                      if line and b'"GET ' not in line and b"closed, ConnectionResetError" not in line]
+            check(f"the {what} ({limit}) are logged in a few lines and no traceback "
+                  f"({len(flood_log)} bytes, {len(others)} lines besides the requests and resets)",
+                  len(others) < 200 and b"Traceback" not in flood_log)
+            check(f"after the {what} ({limit}) the server is up", server.poll() is None and get("/")[0] == 200)
         # A file that is there, opened when the process has no descriptor
         # left: a 503 to come back, not a 404 that says it is missing.
         web_folder = os.path.dirname(os.path.abspath(serve))
@@ -401,6 +430,8 @@ print(*statuses)
         for server in servers:
             server.terminate()
             server.wait()
+        if failures:
+            shutil.copy(log, "/tmp/serve-failed.log")
         shutil.rmtree(scratch, ignore_errors=True)
     print(f"serve: {len(failures)} failed")
     return 1 if failures else 0
