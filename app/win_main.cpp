@@ -48,6 +48,9 @@ bool Log(const std::string& sentence) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
+    // Every DLL loaded from here on (winmm's, late) comes from System32, never
+    // from the exe's folder, where anyone who can write there could plant one.
+    SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
     SetCurrentProcessExplicitAppUserModelID(kAppUserModelId);
     auto opened = console::Win32Console::Open(kCaption, showCommand);
     if (!opened.console) {

@@ -15,8 +15,15 @@ with status 0. With --no-sound the sound device cannot be opened: the start
 screen still comes, the title then says there is no sound, the log has the
 warning, and Alt+F4 ends the program with status 0.
 
-usage: e2e.py TAMATSUKI_EXE WINE_PREFIX [--keys-alone | --no-sound]
+With --planted-dll DLL the program starts from a folder of its own with
+that winmm.dll beside it, wine told to prefer a DLL found there as Windows
+does for any DLL that is not one of its KnownDLLs: the planted DLL is never
+loaded (it would end the process with status 3 and leave a mark), the start
+screen comes, and Alt+F4 ends the program with status 0.
+
+usage: e2e.py TAMATSUKI_EXE WINE_PREFIX [--keys-alone | --no-sound | --planted-dll DLL]
 """
+import shutil
 import os
 import struct
 import subprocess
@@ -191,8 +198,15 @@ def minimised_run(w, prompt, rest_checked):
           ended and abs(length - 10.84) <= 0.4)
 
 
-def main(exe, prefix, mode=None):
+def main(exe, prefix, mode=None, planted=None):
     home = tempfile.mkdtemp(prefix="tamatsuki-wine-")
+    overrides = "mscoree,mshtml="
+    if mode == "--planted-dll":
+        folder = os.path.join(home, "shared")
+        os.makedirs(folder)
+        exe = shutil.copy(exe, folder)
+        shutil.copy(planted, os.path.join(folder, "winmm.dll"))
+        overrides += ";winmm=n,b"
     wav = os.path.join(home, "beeps.wav")
     with open(os.path.join(home, ".asoundrc"), "w") as config:
         if mode == "--no-sound":
@@ -200,13 +214,14 @@ def main(exe, prefix, mode=None):
         else:
             config.write('pcm.!default { type file; slave.pcm "null"; file "%s"; format "wav" }\n' % wav)
     log = os.path.join(home, "tamatsuki.log")
-    env = dict(os.environ, WINEPREFIX=prefix, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=",
+    env = dict(os.environ, WINEPREFIX=prefix, WINEDEBUG="-all", WINEDLLOVERRIDES=overrides,
                HOME=home, TAMATSUKI_LOG=log)
     # A server left from an earlier test of this prefix knew no display: this one starts anew.
     subprocess.run(["wineserver", "-k"], env=env, check=False, stderr=subprocess.DEVNULL)
     subprocess.run(["wineserver", "-w"], env=env, check=False)
     started = time.time()
-    program = subprocess.Popen(["wine", exe], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    program = subprocess.Popen(["wine", exe], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                               cwd=os.path.dirname(exe) if mode == "--planted-dll" else None)
     try:
         try:
             found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", CAPTION],
@@ -215,6 +230,9 @@ def main(exe, prefix, mode=None):
             found = []
         check("the window opens with its caption", bool(found))
         if not found:
+            if mode == "--planted-dll":
+                check(f"the planted winmm.dll was not loaded (the program gave {program.poll()})",
+                      not os.path.exists(os.path.join(folder, "planted-winmm-loaded.txt")))
             return 1
         w = Window(found[0])
         subprocess.run(["xdotool", "windowactivate", "--sync", w.id], check=False)
@@ -230,7 +248,13 @@ def main(exe, prefix, mode=None):
             check("and the log has the warning", until(logged, 5))
         if mode == "--no-sound":
             minimised_run(w, lambda: w.any_in(360, 336, 615, 351, 7), rest_checked=True)
-        if mode in ("--keys-alone", "--no-sound"):
+        if mode == "--planted-dll":
+            # The first beep loads winmm, late: Return runs a 1 x 1 table, which beeps at its corner.
+            w.key("Return")
+            check("the 1 x 1 table's run reaches the end prompt", until(lambda: w.any_in(360, 336, 615, 351, 7), 15))
+            check("the winmm.dll planted beside the program was never loaded",
+                  not os.path.exists(os.path.join(folder, "planted-winmm-loaded.txt")) and program.poll() is None)
+        if mode in ("--keys-alone", "--no-sound", "--planted-dll"):
             subprocess.run(["xdotool", "windowfocus", "--sync", w.id], check=False)
             w.key("alt+F4")
             status = exit_status(program)

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The Windows program as a file: its version information (what Explorer's
 details, Task Manager and inventory tools show), in Japanese and English from
-the project's version; its imports, Windows' own DLLs only and none of the
+the project's version; its imports, Windows' KnownDLLs only (which Windows
+loads from System32 whatever lies beside the exe) and none of the
 thread-hijacking and clock-setting calls antivirus heuristics hold against
 an unsigned program; its manifest's version and request for the user's own rights and
 its terminal-server awareness; and its icon, drawn at each of Windows' sizes.
@@ -18,8 +19,9 @@ import checks
 from checks import check
 
 FORBIDDEN = {"SetSystemTime", "SuspendThread", "GetThreadContext", "SetThreadContext"}
+# Of Windows 10's KnownDLLs; winmm.dll, which is not one, is imported late.
 WINDOWS_DLLS = {"advapi32.dll", "gdi32.dll", "imm32.dll", "kernel32.dll", "msvcrt.dll", "ole32.dll", "shell32.dll",
-                "user32.dll", "winmm.dll"}
+                "user32.dll"}
 
 
 def decoded(value):
@@ -51,7 +53,7 @@ def main(exe, version):
     dump = subprocess.run(["x86_64-w64-mingw32-objdump", "-p", exe], capture_output=True, text=True,
                           check=True).stdout
     dlls = {d.lower() for d in re.findall(r"DLL Name: (\S+)", dump)}
-    check(f"it imports only Windows' own DLLs ({sorted(dlls)})", dlls and dlls <= WINDOWS_DLLS)
+    check(f"it imports only Windows' KnownDLLs ({sorted(dlls)})", dlls and dlls <= WINDOWS_DLLS)
     names = set(re.findall(r"^\s+[0-9a-f]+\s+[0-9]+\s+(\w+)$", dump, re.M))
     check(f"it imports a few hundred functions, read from the table ({len(names)})", len(names) > 50)
     bad = sorted(names & FORBIDDEN)
