@@ -9,7 +9,7 @@ PACKAGES := build-essential cmake pkg-config libsdl2-dev libgtest-dev libgmock-d
             lintian devscripts appstream desktop-file-utils man-db clang libclang-rt-14-dev
 WEB_PACKAGES := emscripten chromium firefox-esr webkit2gtk-driver python3
 WINDOWS_PACKAGES := mingw-w64 wine wine64 googletest xdotool x11-apps zip python3 python3-olefile xvfb openbox msitools wixl \
-                    osslsigncode openssl
+                    osslsigncode openssl softhsm2 libengine-pkcs11-openssl
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 BUILD := build
 SANITIZE_BUILD := build-sanitize
@@ -127,14 +127,21 @@ web: web-deps build
 # The Windows program, cross-built with mingw-w64 into build-windows/ (its icon
 # drawn by the native build), with its MSI; the unit tests in the posix thread
 # model into build-windows-tests/. All run under wine in make test.
-# With SIGN_CERT and SIGN_KEY (PEM files), the exe and the MSI are signed.
+# With SIGN_CERT and SIGN_KEY, the exe and the MSI are signed: SIGN_KEY a PEM
+# file, or a pkcs11: URI with SIGN_PKCS11_MODULE (and SIGN_PIN_FILE); with
+# SIGN_TIMESTAMP, an RFC 3161 server's URL, timestamped too.
 SIGN_CERT :=
 SIGN_KEY :=
+SIGN_PKCS11_MODULE :=
+SIGN_PIN_FILE :=
+SIGN_TIMESTAMP :=
 windows: build
 	$(call install_missing,$(WINDOWS_PACKAGES))
 	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake \
 	  -DCMAKE_BUILD_TYPE=Release -DTAMATSUKI_ICON_TOOL=$(CURDIR)/$(BUILD)/app/tamatsuki-icon \
-	  -DTAMATSUKI_SIGN_CERT=$(SIGN_CERT) -DTAMATSUKI_SIGN_KEY=$(SIGN_KEY)
+	  -DTAMATSUKI_SIGN_CERT="$(SIGN_CERT)" -DTAMATSUKI_SIGN_KEY="$(SIGN_KEY)" \
+	  -DTAMATSUKI_SIGN_PKCS11_MODULE="$(SIGN_PKCS11_MODULE)" -DTAMATSUKI_SIGN_PIN_FILE="$(SIGN_PIN_FILE)" \
+	  -DTAMATSUKI_SIGN_TIMESTAMP="$(SIGN_TIMESTAMP)"
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 	cmake -S . -B $(WINDOWS_TESTS_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake \
 	  -DCMAKE_BUILD_TYPE=Release -DTAMATSUKI_MINGW_THREADS=posix

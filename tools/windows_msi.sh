@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds build-windows/tamatsuki.msi from the stripped tamatsuki.exe and the
 # icon with wixl (Debian's msitools), then gives the database code page 932
-# and the Japanese names: the product's, the publisher's, the contact's and
-# the Start-menu shortcut's, which wixl cannot store; and the summary the
+# and the Japanese names and words: the product's, the publisher's, the
+# Start-menu shortcut's and the refusals', which wixl cannot store; and the summary the
 # same language, code page and publisher. The same source makes the same
 # bytes: the product code comes from the version, the package code from the
 # version and the files, and every date is SOURCE_DATE_EPOCH. The MSI is
@@ -30,7 +30,7 @@ printf '\r\n\r\n932\t_ForceCodepage\r\n' >"$stage/_ForceCodepage.idt"
 (cd "$stage" && msibuild tamatsuki.msi -i _ForceCodepage.idt)
 msibuild "$stage/tamatsuki.msi" -q "UPDATE \`Property\` SET \`Value\` = '$name' WHERE \`Property\` = 'ProductName'"
 msibuild "$stage/tamatsuki.msi" -q "UPDATE \`Property\` SET \`Value\` = '$publisher' WHERE \`Property\` = 'Manufacturer'"
-msibuild "$stage/tamatsuki.msi" -q "UPDATE \`Property\` SET \`Value\` = '$publisher' WHERE \`Property\` = 'ARPCONTACT'"
+msibuild "$stage/tamatsuki.msi" -q "UPDATE \`LaunchCondition\` SET \`Description\` = '${name}の新しいバージョンがすでにインストールされているので、このバージョンはインストールしません。 (A newer version of $name is already installed: this one is not installed.)' WHERE \`Condition\` = 'NOT WIX_DOWNGRADE_DETECTED'"
 msibuild "$stage/tamatsuki.msi" -q "UPDATE \`Shortcut\` SET \`Name\` = 'TAMATS~1|$name', \`Description\` = '最大公約数と最小公倍数を学ぶ玉突きのシミュレーション' WHERE \`Shortcut\` = 'StartMenuShortcut'"
 # The File table carries the exe's own four-part version, as Windows Installer
 # compares files by it. The upgrade row takes its highest version too
@@ -47,12 +47,15 @@ msibuild "$stage/tamatsuki.msi" -q "INSERT INTO \`InstallExecuteSequence\` (\`Ac
 # The remembered folder is the install folder unless INSTALLDIR is given: a
 # folder given on an upgrade moves the program there. The version installed
 # stays where it is: another folder given to it is refused (1603), not
-# silently passed over.
+# silently passed over. The same folder is no other, however it is written:
+# the two are compared without regard to case (~<>) once CostFinalize has
+# resolved INSTALLDIR and given it its closing backslash, as the remembered
+# one has, so that pushing the same command again is no failure.
 msibuild "$stage/tamatsuki.msi" -q "UPDATE \`CustomAction\` SET \`Type\` = 51 WHERE \`Action\` = 'UseRememberedFolder'"
-msibuild "$stage/tamatsuki.msi" -q "INSERT INTO \`CustomAction\` (\`Action\`, \`Type\`, \`Source\`, \`Target\`) VALUES ('RefuseAnotherFolder', 19, '', 'このバージョンは [REMEMBEREDFOLDER] にインストールされています。別のフォルダーに移すには、いったんアンインストールしてからインストールしてください。')"
+msibuild "$stage/tamatsuki.msi" -q "INSERT INTO \`CustomAction\` (\`Action\`, \`Type\`, \`Source\`, \`Target\`) VALUES ('RefuseAnotherFolder', 19, '', 'このバージョンは [REMEMBEREDFOLDER] にインストールされています。別のフォルダーに移すには、いったんアンインストールしてからインストールしてください。 (This version is installed in [REMEMBEREDFOLDER]: to move it, uninstall it first, then install it into the other folder.)')"
 for sequence in InstallExecuteSequence InstallUISequence; do
   msibuild "$stage/tamatsuki.msi" -q "INSERT INTO \`$sequence\` (\`Action\`, \`Condition\`, \`Sequence\`) VALUES ('UseRememberedFolder', 'REMEMBEREDFOLDER AND NOT INSTALLDIR', 990)"
-  msibuild "$stage/tamatsuki.msi" -q "INSERT INTO \`$sequence\` (\`Action\`, \`Condition\`, \`Sequence\`) VALUES ('RefuseAnotherFolder', 'Installed AND REMEMBEREDFOLDER AND INSTALLDIR <> REMEMBEREDFOLDER AND NOT REMOVE', 991)"
+  msibuild "$stage/tamatsuki.msi" -q "INSERT INTO \`$sequence\` (\`Action\`, \`Condition\`, \`Sequence\`) VALUES ('RefuseAnotherFolder', 'Installed AND REMEMBEREDFOLDER AND INSTALLDIR ~<> REMEMBEREDFOLDER AND NOT REMOVE', 1002)"
 done
 # The shortcut's AppUserModelID, the one the program takes (app/win_main.cpp).
 printf 'MsiShortcutProperty\tShortcut_\tPropertyKey\tPropVariantValue\r\ns72\ts72\ts255\ts255\r\nMsiShortcutProperty\tMsiShortcutProperty\r\nAppUserModelID\tStartMenuShortcut\t{9F4C2855-9F79-4B39-A8D0-E1D42DE1D5F3} 5\tTamatsuki.Simulation\r\n' \

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Puts the Windows program in build-windows/: tamatsuki.exe, stripped (and
 # signed where a certificate is given: windows_sign.sh), and
-# tamatsuki-windows.zip with it, the README's Windows section as a text file
-# (CRLF, as Notepad shows it) and the licence, each file dated
+# tamatsuki-windows.zip with it, a plain text for IT in Japanese
+# (data/windows) and then in English (the README's Windows section, its
+# Markdown marks taken out), CRLF as Notepad shows it, and the licence, each file dated
 # SOURCE_DATE_EPOCH with a fixed mode, in a fixed order.
 # usage: windows_zip.sh WINDOWS_BUILD_FOLDER
 set -euo pipefail
@@ -16,9 +17,14 @@ rm -rf "$stage" "$folder/tamatsuki-windows.zip"
 mkdir -p "$stage"
 cp "$folder/tamatsuki.exe" "$stage/"
 {
-  echo "玉突きシミュレーション (Tamatsuki) for Windows"
+  cat "$top/data/windows/README-Windows-ja.txt"
   echo
-  sed -n '/<!-- windows -->/,/<!-- \/windows -->/p' "$top/README.md" | sed '1d;$d' | tr -d '`'
+  echo "------------------------------------------------------------------------"
+  echo
+  echo "Tamatsuki billiard simulation (玉突きシミュレーション) for Windows"
+  echo
+  sed -n '/<!-- windows -->/,/<!-- \/windows -->/p' "$top/README.md" | sed '1d;$d' | tr -d '`' |
+    sed 's/\*\*//g; s/\*\([A-Za-z][^*]*\)\*/\1/g'
 } | sed 's/$/\r/' >"$stage/README-Windows.txt"
 sed 's/$/\r/' /usr/share/common-licenses/GPL-2 >"$stage/COPYING.txt"
 chmod 644 "$stage"/*

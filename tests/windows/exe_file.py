@@ -43,8 +43,11 @@ def main(exe, version):
                                       ("English", english, "Tamatsuki billiard simulation")]:
         check(f"{language} version information names the product ({values.get('ProductName')})",
               values.get("ProductName") == product and values.get("FileDescription") == product)
-        check(f"{language} version information has a company ({values.get('CompanyName')})",
-              bool(values.get("CompanyName")))
+        check(f"{language} version information names the MSI's publisher ({values.get('CompanyName')})",
+              values.get("CompanyName") == "玉突きプロジェクト")
+        check(f"{language} version information gives the licence as the README does ({values.get('LegalCopyright')})",
+              ("バージョン 2 以降" if language == "Japanese" else "version 2 or later") in
+              values.get("LegalCopyright", ""))
         check(f"{language} file and product version are {version}",
               values.get("FileVersion") == version and values.get("ProductVersion") == version)
     numbers = ", ".join(version.split(".") + ["0"])

@@ -7,8 +7,9 @@ once with status 0 by the messages of Windows' shutdown and of an
 installer's Restart Manager; the same version installed again, and a newer
 version, each leaving one entry; a folder IT chose kept
 across an upgrade, another one refused for the version installed and taken
-by the next upgrade, which moves the program; no repair offered and the
-publisher as the contact; a silent uninstall that leaves nothing behind; and a
+by the next upgrade, which moves the program; the same folder pushed again
+however it is written (case, a closing backslash) taken
+with status 0; no repair offered and no contact but the one IT gives; a silent uninstall that leaves nothing behind; and a
 downgrade refused with status 1603.
 Run on an X display with no window manager (xvfb-run).
 
@@ -66,9 +67,9 @@ def main(msi, prefix, build, end_session):
         check(f"msiexec /i /qn installs silently (status {status})", status == 0)
         check("the program is in Program Files\\Tamatsuki", os.path.isfile(exe))
         entries = uninstall_entries()
-        check(f"Apps & features lists it with its publisher and version ({entries})",
+        check(f"Apps & features lists it with its publisher and version, and no contact ({entries})",
               len(entries) == 1 and entries[0].get("Publisher") == "玉突きプロジェクト"
-              and entries[0].get("DisplayVersion") == "1.0.0")
+              and entries[0].get("DisplayVersion") == "1.0.0" and not entries[0].get("Contact"))
         links = shortcuts()
         # Wine puts a per-machine shortcut in the user's Start menu; Windows in the common one.
         check(f"the Start menu has its shortcut {CAPTION} ({links})",
@@ -163,6 +164,11 @@ def main(msi, prefix, build, end_session):
         status = wine("msiexec", "/i", rebuilt("1.0.0"), "/qn", "/norestart", r"INSTALLDIR=C:\Schule\Tamatsuki")
         check(f"INSTALLDIR puts it in the folder IT chose ({status})",
               status == 0 and os.path.isfile(os.path.join(chosen, "tamatsuki.exe")))
+        # Pushed again, by a script, a retry or a deployment tool, the same folder is no other.
+        for spelling in [r"C:\Schule\Tamatsuki", r"c:\schule\TAMATSUKI", "C:\\Schule\\Tamatsuki\\"]:
+            status = wine("msiexec", "/i", rebuilt("1.0.0"), "/qn", "/norestart", f"INSTALLDIR={spelling}")
+            check(f"the same version pushed again with INSTALLDIR={spelling} gives 0 ({status})",
+                  status == 0 and os.path.isfile(os.path.join(chosen, "tamatsuki.exe")))
         status = wine("msiexec", "/i", upgrade, "/qn", "/norestart")
         check(f"the upgrade keeps that folder ({status})",
               status == 0 and os.path.isfile(os.path.join(chosen, "tamatsuki.exe")) and not os.path.exists(folder))
@@ -174,12 +180,13 @@ def main(msi, prefix, build, end_session):
               status in (1603, 1603 & 0xFF) and os.path.isfile(os.path.join(chosen, "tamatsuki.exe"))
               and not os.path.exists(moved))
         newer = rebuilt("9.9.10")
-        status = wine("msiexec", "/i", newer, "/qn", "/norestart", r"INSTALLDIR=C:\Schule\Neu")
+        status = wine("msiexec", "/i", newer, "/qn", "/norestart", r"INSTALLDIR=C:\Schule\Neu",
+                      "ARPCONTACT=情報担当 内線 123")
         entries = uninstall_entries()
-        check(f"a folder given to an upgrade moves the program there ({status}, {entries})",
+        check(f"a folder given to an upgrade moves the program there, with the contact IT gave ({status}, {entries})",
               status == 0 and os.path.isfile(os.path.join(moved, "tamatsuki.exe")) and not os.path.exists(chosen)
               and len(entries) == 1 and entries[0].get("NoRepair") == "dword:00000001"
-              and entries[0].get("Contact") == "玉突きプロジェクト")
+              and entries[0].get("Contact") == "情報担当 内線 123")
         status = wine("msiexec", "/x", newer, "/qn", "/norestart")
         check(f"and the uninstall empties it ({status})", status == 0 and not os.path.exists(moved))
     finally:
