@@ -50,12 +50,18 @@ msibuild "$stage/tamatsuki.msi" -q "INSERT INTO \`InstallExecuteSequence\` (\`Ac
 # silently passed over. The same folder is no other, however it is written:
 # the two are compared without regard to case (~<>) once CostFinalize has
 # resolved INSTALLDIR and given it its closing backslash, as the remembered
-# one has, so that pushing the same command again is no failure.
+# one has; and a folder given that holds the program already (its 8.3 name,
+# a path through ..) is the installed one too, as AppSearch finds there. So
+# pushing the same command again is no failure.
 msibuild "$stage/tamatsuki.msi" -q "UPDATE \`CustomAction\` SET \`Type\` = 51 WHERE \`Action\` = 'UseRememberedFolder'"
 msibuild "$stage/tamatsuki.msi" -q "INSERT INTO \`CustomAction\` (\`Action\`, \`Type\`, \`Source\`, \`Target\`) VALUES ('RefuseAnotherFolder', 19, '', 'このバージョンは [REMEMBEREDFOLDER] にインストールされています。別のフォルダーに移すには、いったんアンインストールしてからインストールしてください。 (This version is installed in [REMEMBEREDFOLDER]: to move it, uninstall it first, then install it into the other folder.)')"
+msibuild "$stage/tamatsuki.msi" -q "CREATE TABLE \`DrLocator\` (\`Signature_\` CHAR(72) NOT NULL, \`Parent\` CHAR(72), \`Path\` CHAR(255), \`Depth\` SHORT PRIMARY KEY \`Signature_\`, \`Parent\`, \`Path\`)"
+msibuild "$stage/tamatsuki.msi" -q "INSERT INTO \`DrLocator\` (\`Signature_\`, \`Path\`, \`Depth\`) VALUES ('ProgramInGivenFolder', '[INSTALLDIR]', 0)"
+msibuild "$stage/tamatsuki.msi" -q "INSERT INTO \`Signature\` (\`Signature\`, \`FileName\`) VALUES ('ProgramInGivenFolder', 'tamatsuki.exe')"
+msibuild "$stage/tamatsuki.msi" -q "INSERT INTO \`AppSearch\` (\`Property\`, \`Signature_\`) VALUES ('PROGRAMINGIVENFOLDER', 'ProgramInGivenFolder')"
 for sequence in InstallExecuteSequence InstallUISequence; do
   msibuild "$stage/tamatsuki.msi" -q "INSERT INTO \`$sequence\` (\`Action\`, \`Condition\`, \`Sequence\`) VALUES ('UseRememberedFolder', 'REMEMBEREDFOLDER AND NOT INSTALLDIR', 990)"
-  msibuild "$stage/tamatsuki.msi" -q "INSERT INTO \`$sequence\` (\`Action\`, \`Condition\`, \`Sequence\`) VALUES ('RefuseAnotherFolder', 'Installed AND REMEMBEREDFOLDER AND INSTALLDIR ~<> REMEMBEREDFOLDER AND NOT REMOVE', 1002)"
+  msibuild "$stage/tamatsuki.msi" -q "INSERT INTO \`$sequence\` (\`Action\`, \`Condition\`, \`Sequence\`) VALUES ('RefuseAnotherFolder', 'Installed AND REMEMBEREDFOLDER AND INSTALLDIR ~<> REMEMBEREDFOLDER AND NOT PROGRAMINGIVENFOLDER AND NOT REMOVE', 1002)"
 done
 # The shortcut's AppUserModelID, the one the program takes (app/win_main.cpp).
 printf 'MsiShortcutProperty\tShortcut_\tPropertyKey\tPropVariantValue\r\ns72\ts72\ts255\ts255\r\nMsiShortcutProperty\tMsiShortcutProperty\r\nAppUserModelID\tStartMenuShortcut\t{9F4C2855-9F79-4B39-A8D0-E1D42DE1D5F3} 5\tTamatsuki.Simulation\r\n' \

@@ -8,7 +8,7 @@ installer's Restart Manager; the same version installed again, and a newer
 version, each leaving one entry; a folder IT chose kept
 across an upgrade, another one refused for the version installed and taken
 by the next upgrade, which moves the program; the same folder pushed again
-however it is written (case, a closing backslash) taken
+however it is written (case, a closing backslash, a path through ..) taken
 with status 0; no repair offered and no contact but the one IT gives; a silent uninstall that leaves nothing behind; and a
 downgrade refused with status 1603.
 Run on an X display with no window manager (xvfb-run).
@@ -165,7 +165,8 @@ def main(msi, prefix, build, end_session):
         check(f"INSTALLDIR puts it in the folder IT chose ({status})",
               status == 0 and os.path.isfile(os.path.join(chosen, "tamatsuki.exe")))
         # Pushed again, by a script, a retry or a deployment tool, the same folder is no other.
-        for spelling in [r"C:\Schule\Tamatsuki", r"c:\schule\TAMATSUKI", "C:\\Schule\\Tamatsuki\\"]:
+        for spelling in [r"C:\Schule\Tamatsuki", r"c:\schule\TAMATSUKI", "C:\\Schule\\Tamatsuki\\",
+                         r"C:\Schule\..\Schule\Tamatsuki"]:
             status = wine("msiexec", "/i", rebuilt("1.0.0"), "/qn", "/norestart", f"INSTALLDIR={spelling}")
             check(f"the same version pushed again with INSTALLDIR={spelling} gives 0 ({status})",
                   status == 0 and os.path.isfile(os.path.join(chosen, "tamatsuki.exe")))
