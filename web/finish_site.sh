@@ -60,7 +60,7 @@ python3 "$here/content_policy.py" "$site/index.html" "$site/tamatsuki.html" "$si
 # the program's own files from the start, the teacher's section once opened.
 program=(tamatsuki.js tamatsuki.wasm manifest.webmanifest favicon.png icon-192.png icon-512.png)
 lesson=(lesson/pupils-ja.pdf lesson/teacher-ja.pdf lesson/teacher-81-ja.pdf lesson/pupils-en.pdf lesson/teacher-en.pdf
-        lesson/pack-maker-page.js lesson/pack-maker.js lesson/pack-maker.wasm)
+        lesson/pack-maker-page.js lesson/pack-maker.js)
 files=(index.html tamatsuki.html lesson/index.html "${program[@]}" "${lesson[@]}")
 hash=$( (cd "$site" && cat "${files[@]}"; cat "$here/sw.js.in") | sha256sum | cut -c1-16)
 quoted() { local list; list=$(printf "'%s', " "$@"); echo "${list%, }"; }
@@ -68,7 +68,7 @@ sed -e "s/@BUILD_HASH@/$hash/" -e "s|@PROGRAM@|$(quoted "${program[@]}")|" \
     -e "s|@LESSON@|$(quoted "${lesson[@]}")|" "$here/sw.js.in" >"$site/sw.js"
 
 for file in index.html tamatsuki.js tamatsuki.wasm tamatsuki.html manifest.webmanifest sw.js lesson/index.html \
-            lesson/pack-maker-page.js lesson/pack-maker.js lesson/pack-maker.wasm; do
+            lesson/pack-maker-page.js lesson/pack-maker.js; do
   gzip -9 -n -k -f "$site/$file"
 done
 sent=$(cd "$site" && cat index.html.gz tamatsuki.js.gz tamatsuki.wasm.gz | wc -c)

@@ -2,7 +2,10 @@
 // go to the pack's own program (pack-maker.js and its wasm, loaded at the
 // first 作る, so that the pupils' page never carries it), which lays the
 // sheets out; 印刷 prints them through the browser. A bad size is said once
-// beside the field, which is marked invalid, and the sheets already made stay.
+// beside the field, which is marked invalid; the sheets already made stay,
+// but 印刷 waits for new ones. The program comes inside its script (its wasm
+// as data), so that the section works from a file too, where a browser
+// fetches nothing beside the page. Opening the section keeps it offline.
 'use strict';
 (() => {
   const form = document.getElementById('maker');
@@ -27,10 +30,17 @@
     return program;
   }
 
-  // The answer: "ok" or "error" on its first line, then the sheets or the sentence.
+  // The answer: "ok" or "error" on its first line, then the sheets or the
+  // sentence. What was typed goes through the module's heap, whatever its
+  // length (a string argument would be copied onto its small stack).
   function make(module, typed, english, teacher) {
-    const address = module.ccall('tamatsuki_make_pack', 'number', ['string', 'number', 'number'],
-                                 [typed, english ? 1 : 0, teacher ? 1 : 0]);
+    const size = module.lengthBytesUTF8(typed) + 1;
+    const given = module._malloc(size);
+    if (!given) return null;
+    module.stringToUTF8(typed, given, size);
+    const address = module._tamatsuki_make_pack(given, english ? 1 : 0, teacher ? 1 : 0);
+    module._free(given);
+    if (!address) return null;
     const text = module.UTF8ToString(address);
     module._free(address);
     const line = text.indexOf('\n');
@@ -48,11 +58,28 @@
     event.preventDefault();
     const english = document.getElementById('language-en').checked;
     const teacher = document.getElementById('pack-teacher').checked;
+    // Whatever happens now, the old sheets are no longer what the field says.
+    made.textContent = '';
+    print.disabled = true;
+    let module;
+    try {
+      module = await load();
+    } catch {
+      say(navigator.onLine
+        ? 'プリントを作るプログラムを読みこめませんでした。ページを読みこみ直して、もう一度「作る」をおしてください。'
+        : 'プリントを作るプログラムを読みこめませんでした。ネットワークにつないで、もう一度「作る」をおしてください。');
+      return;
+    }
     let answer;
     try {
-      answer = make(await load(), field.value, english, teacher);
+      answer = make(module, field.value, english, teacher);
     } catch {
-      say('プリントを作るプログラムを読みこめませんでした。ネットワークにつないで、もう一度「作る」をおしてください。');
+      answer = null;
+      program = null;  // a program that failed midway is started anew
+    }
+    if (!answer) {
+      say('書かれたものが長すぎて、プリントを作れませんでした。台の大きさだけを書いてください。');
+      field.focus();
       return;
     }
     if (!answer.ok) {
@@ -74,4 +101,12 @@
   });
 
   print.addEventListener('click', () => window.print());
+
+  // The section offline from whichever page the teacher came in by: the
+  // page's worker, told that the section is open.
+  if ('serviceWorker' in navigator && location.protocol !== 'file:')
+    navigator.serviceWorker.register('../sw.js', { scope: '../' })
+      .then(() => navigator.serviceWorker.ready)
+      .then((registration) => registration.active.postMessage('lesson'))
+      .catch(() => {});
 })();

@@ -167,10 +167,11 @@ report(`web weight: the page ${kilobytes(pageBytes)} KB gzip (${pageBytes} B; ai
        `(${gzipBytes('tamatsuki.html')} B; aim 78 KB)`);
 
 // The teacher's section as fetched with the pack maker, gzip.
-const sectionBytes = ['lesson/index.html', 'lesson/pack-maker-page.js', 'lesson/pack-maker.js', 'lesson/pack-maker.wasm']
+const sectionBytes = ['lesson/index.html', 'lesson/pack-maker-page.js', 'lesson/pack-maker.js']
   .reduce((sum, f) => sum + gzipBytes(f), 0);
 report(`web weight: the teacher's section with its pack maker ${kilobytes(sectionBytes)} KB gzip (${sectionBytes} B), ` +
-       `of which the maker's wasm ${kilobytes(gzipBytes('lesson/pack-maker.wasm'))} KB; the pupils' page fetches none of it`);
+       `of which the maker's program, its wasm inside, ${kilobytes(gzipBytes('lesson/pack-maker.js'))} KB; ` +
+       `the pupils' page fetches none of it`);
 
 // The command line's time for the packs the maker makes below.
 const TABLE_TOOL = process.env.TAMATSUKI_TABLE ?? path.resolve(site, '..', 'build', 'app', 'tamatsuki-table');

@@ -476,6 +476,23 @@ async function fromFile(engine) {
       await page.close();
       fs.rmSync(alone, { recursive: true, force: true });
     }
+
+    // The teacher's section from the copied folder: its maker makes sheets there too.
+    const section = await engine.open({ width: 1280, height: 900 });
+    try {
+      await section.goto('file://' + path.join(folder, 'lesson', 'index.html'));
+      await section.evaluate(() => { document.getElementById('tables').value = '3x5'; });
+      await section.evaluate(() => document.getElementById('make').focus());
+      await section.press('Enter');
+      const made = () => section.evaluate(() => document.querySelectorAll('#sheets .sheet').length > 0 &&
+                                                 document.getElementById('tables-error').hidden);
+      let ok = false;
+      for (const end = Date.now() + 15000; !ok && Date.now() < end; await pause(100)) ok = await made();
+      check(`${name}: the pack maker opened from a file makes its sheets (${await section.evaluate(() =>
+        document.getElementById('tables-error').textContent)})`, ok);
+    } finally {
+      await section.close();
+    }
   } finally {
     fs.rmSync(folder, { recursive: true, force: true });
   }
@@ -937,9 +954,11 @@ async function narration(engine) {
 
 // The teacher's pack maker: by keyboard from the section's first link to
 // 作る; the sheets the command line's pack has, page for page; a bad size
-// said beside the field, which is marked invalid, the sheets kept; printed
-// (where the driver prints) on as many A4 sheets, no figure past its sheet;
-// and all of it offline once the section has been opened.
+// said beside the field, which is marked invalid, the sheets kept and 印刷
+// off; a paste of 1.4 million characters said in one short sentence, the
+// maker working on; printed (where the driver prints) on as many A4 sheets,
+// no figure past its sheet; and all of it offline once the section has been
+// opened, from the pupils' page first or straight from the section.
 async function packMaker(engine) {
   const name = engine.name;
   const server = await serve(site, { allowEval: engine.scriptsRunAsEval });
@@ -1001,28 +1020,45 @@ async function packMaker(engine) {
       check(`${name}: printed, the pupils' pack takes ${count} A4 sheets, the command line's ${pupils}`,
             count === pupils && /Page size:\s+59[456](\.\d+)? x 84[12](\.\d+)? pts \(A4\)/.test(info));
     }
-    // A bad size: one sentence beside the field, marked invalid; the sheets stay.
+    // By keyboard, as a teacher does: the focus on 作る, then Enter.
+    const makeByKeys = async () => {
+      await page.evaluate(() => document.getElementById('make').focus());
+      await page.press('Enter');
+    };
+    // A bad size: one sentence beside the field, read before its hint, marked invalid; the
+    // sheets stay, but the old count goes and 印刷 waits for new sheets.
     await page.evaluate(() => { document.getElementById('tables').value = '3x5 21x2'; });
-    await page.click('#make');
+    await makeByKeys();
     check(`${name}: a size out of range is said beside the field, which is marked invalid`,
           await until(() => page.evaluate(() => {
             const field = document.getElementById('tables'), error = document.getElementById('tables-error');
             return !error.hidden && error.textContent === '21x2 の台は作れません。横もたても 1 から 20 までです。' &&
               field.getAttribute('aria-invalid') === 'true' &&
-              field.getAttribute('aria-describedby').split(' ').includes('tables-error');
+              field.getAttribute('aria-describedby').split(' ')[0] === 'tables-error';
           }), 5));
-    check(`${name}: and the sheets already made stay`, (await sheets()) === pupils);
+    check(`${name}: and the sheets already made stay, without their count, 印刷 off`, (await sheets()) === pupils &&
+          await page.evaluate(() => document.getElementById('made').textContent === '' &&
+                                    document.getElementById('print').disabled));
+    // A paste far beyond any list of tables.
+    await page.evaluate(() => { document.getElementById('tables').value = 'a'.repeat(1400000); });
+    await makeByKeys();
+    check(`${name}: a 1.4-million-character entry is said in one short sentence that quotes its start`,
+          await until(() => page.evaluate(() => {
+            const error = document.getElementById('tables-error');
+            return !error.hidden && error.textContent.length < 120 && error.textContent.includes('「aaaaaaaaaaaaaaaaaaaa…」');
+          }), 15));
     // The teacher's pack.
     await page.evaluate(() => {
       document.getElementById('tables').value = '3x5 4x6 6x9';
       document.getElementById('pack-teacher').checked = true;
     });
-    await page.click('#make');
+    await makeByKeys();
     const teacher = expected('teacher');
     check(`${name}: the teacher's pack has the command line's ${teacher} pages`,
           await until(async () => (await sheets()) === teacher, 15));
-    check(`${name}: and the field is valid again`,
-          await page.evaluate(() => !document.getElementById('tables').hasAttribute('aria-invalid')));
+    check(`${name}: and the field is valid again, 印刷 on`,
+          await page.evaluate(() => !document.getElementById('tables').hasAttribute('aria-invalid') &&
+                                    !document.getElementById('print').disabled));
     await page.evaluate(() => document.querySelectorAll('#sheets .sheet')[1].scrollIntoView());
     await page.screenshot(path.join(shots, `${name}-maker-teacher.png`));
     const violations = await axeViolations(page);
@@ -1035,13 +1071,13 @@ async function packMaker(engine) {
     });
     check(`${name}: the maker is kept offline`, await until(async () => {
       const files = await cached();
-      return ['/lesson/pack-maker.js', '/lesson/pack-maker.wasm', '/lesson/pack-maker-page.js'].every((f) => files.includes(f));
+      return ['/lesson/pack-maker.js', '/lesson/pack-maker-page.js'].every((f) => files.includes(f));
     }, 20));
     await server.stop();
     page.errors.length = 0;
     await page.goto(server.url + 'lesson/');
     await page.evaluate(() => { document.getElementById('tables').value = '2x11 13x5'; });
-    await page.click('#make');
+    await makeByKeys();
     check(`${name}: offline, 作る still lays the sheets out`, await until(async () => (await sheets()) > 5, 15));
     const errors = await pageErrors(page);
     for (const error of errors) console.log(`# ${name} maker error: ${error}`);
@@ -1049,6 +1085,35 @@ async function packMaker(engine) {
   } finally {
     await page.close();
     await server.stop().catch(() => {});
+  }
+
+  // Straight into the section (a bookmark, a link the school shares), never
+  // through the pupils' page: once opened, it is there offline too.
+  const direct = await serve(site, { allowEval: engine.scriptsRunAsEval });
+  const teacherPage = await engine.open({ width: 1280, height: 900 });
+  try {
+    await teacherPage.goto(direct.url + 'lesson/');
+    const kept = () => teacherPage.evaluate(async () => {
+      const cache = (await caches.keys()).find((n) => n.startsWith('tamatsuki-'));
+      const files = cache ? (await (await caches.open(cache)).keys()).map((r) => new URL(r.url).pathname) : [];
+      return ['/lesson/', '/lesson/pack-maker.js', '/lesson/pack-maker-page.js', '/lesson/teacher-ja.pdf']
+        .every((f) => files.includes(f));
+    });
+    const inPage = (selector) => teacherPage.evaluate((s) => document.querySelectorAll(s).length, selector);
+    check(`${name}: the section opened straight is kept offline`, await until(kept, 20));
+    await direct.stop();
+    let reloaded = true;
+    await teacherPage.reload().catch(() => { reloaded = false; });
+    if (reloaded) {
+      await teacherPage.evaluate(() => { document.getElementById('tables').value = '3x5'; });
+      await teacherPage.evaluate(() => document.getElementById('make').focus());
+      await teacherPage.press('Enter');
+    }
+    check(`${name}: reloaded offline, it still makes the sheets`,
+          reloaded && await until(async () => (await inPage('#sheets .sheet')) > 0, 15));
+  } finally {
+    await teacherPage.close();
+    await direct.stop().catch(() => {});
   }
 }
 
