@@ -19,8 +19,8 @@ class Narrator {
     // "" when nothing is new; otherwise one line each, joined by newlines (UTF-8).
     virtual const std::string& Said() const = 0;
     virtual const std::string& Description() const = 0;
-    // What the program has done so far, said when the user asks: a summary,
-    // then a line for each step of it (UTF-8).
+    // What the program has done so far: a summary, the line said when the user
+    // asks, then a line for each step of it, for a list to walk (UTF-8).
     virtual const std::string& Path() const = 0;
 };
 

@@ -189,17 +189,24 @@ bool SimulationNarrator::Update(const console::Console& console) {
         // Stopped, the bounces heard up to the stop: the last perhaps not yet counted.
         if (now.phase == Phase::Running || stopped) {
             said_ += BouncesMet(console.Beeps() - beepsBeforeRun_, now);
-            pathSummary_ = bouncesSaid_ == 0
-                               ? std::string(w.noBounceYet)
-                               : words::Format(w.soFar, lesson::BounceCount(
-                                                            bouncesSaid_, words::ja::kFigureWords));
+            std::string walls;
+            for (std::size_t k = 0; k < bouncesSaid_ && k < runBounces_.size(); ++k)
+                walls += (k ? std::string(words::ja::kFigureWords.listSeparator) : std::string()) +
+                         lesson::WallHeading(runBounces_[k].wall, words::ja::kFigureWords);
+            pathSummary_ =
+                bouncesSaid_ == 0
+                    ? std::string(w.noBounceYet)
+                    : words::Format(w.soFar,
+                                    lesson::BounceCount(bouncesSaid_, words::ja::kFigureWords),
+                                    walls);
         }
         if (stopped) {
             said_ += std::string(w.stopped) + "\n";
             pathSummary_ += w.stopped.c_str();
         }
+        // A start screen halfway drawn says nothing: it is said whole once it is up.
         static const std::string kNone;
-        const std::string& lines = changed ? words_.NewLines() : kNone;
+        const std::string& lines = changed && now.phase != Phase::Starting ? words_.NewLines() : kNone;
         for (std::size_t begin = 0; begin < lines.size();) {
             const std::size_t end = std::min(lines.find('\n', begin), lines.size());
             const std::string line = lines.substr(begin, end - begin);
@@ -207,6 +214,16 @@ bool SimulationNarrator::Update(const console::Console& console) {
             if (line.empty() || line == texts_.credit || LabelAndTime(line, texts_.start) ||
                 LabelAndTime(line, texts_.end))
                 continue;
+            // A setting's line, "軌跡 なし （PF9で変更）", as a sentence.
+            bool setting = false;
+            for (const auto& [label, value] : {std::pair{&texts_.speed, &now.speed},
+                                               {&texts_.grid, &now.grid},
+                                               {&texts_.trail, &now.trail}})
+                if (line.rfind(*label + " ", 0) == 0) {
+                    said_ += words::Format(w.settingChanged, *label, *value) + "\n";
+                    setting = true;
+                }
+            if (setting) continue;
             if (line == texts_.prompt) {
                 if (!outcome.empty()) said_ += outcome + "\n";
                 outcome.clear();

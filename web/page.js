@@ -286,6 +286,8 @@ function openHelp() {
   if (help.open) return;
   focusBeforeHelp = document.activeElement;
   help.showModal();  // which gives the focus to its close button (autofocus)
+  // At its top, heading first, though the focus is on the button at its end.
+  help.scrollTop = 0;
 }
 // (The close event comes a moment later: where the browser has given the
 // focus back, or the pupil has moved it on, it stays.)
@@ -295,16 +297,35 @@ help.addEventListener('close', () => {
 });
 document.getElementById('help-open').addEventListener('click', openHelp);
 document.getElementById('help-close').addEventListener('click', () => help.close());
+// Only where the pupil is in the program or on its controls: the canvas, the
+// bar's and the on-screen keys' buttons and links.
+const ownControls = (target) => target === canvas || !!target.closest?.('#bar, #keys');
 document.addEventListener('keydown', (event) => {
   const helpKey = event.key === '?' || event.key === 'F1';
-  if ((helpKey || event.key === 'F2') && !event.ctrlKey && !event.altKey && !event.metaKey && !help.open) {
+  if ((helpKey || event.key === 'F2') && !event.ctrlKey && !event.altKey && !event.metaKey && !help.open &&
+      ownControls(event.target)) {
     event.preventDefault();
     event.stopPropagation();
     if (helpKey) openHelp(); else sayPath();
   }
 }, true);
 
+// Tab from the canvas, the page's last control while the on-screen keys are
+// hidden, goes round to the bar's first, rather than out of the page.
+function nextControl() {
+  const controls = [...page.querySelectorAll('a[href], button')]
+    .filter((c) => !c.disabled && c.getClientRects().length > 0);
+  return controls.find((c) => canvas.compareDocumentPosition(c) & Node.DOCUMENT_POSITION_FOLLOWING) ?? controls[0];
+}
 canvas.addEventListener('keydown', (event) => {
+  if (event.key === 'Tab' && !event.shiftKey && !event.ctrlKey && !event.altKey && !event.metaKey) {
+    const next = nextControl();
+    if (next) {
+      event.preventDefault();
+      next.focus();
+    }
+    return;
+  }
   if (ended || event.ctrlKey || event.altKey || event.metaKey || BROWSER_KEYS.has(event.key)) return;
   startAudio();
   const f = /^F([1-9]|10)$/.exec(event.key);
@@ -364,7 +385,8 @@ for (const button of keys.querySelectorAll('button:not(#path-say)')) {
   });
   button.addEventListener('contextmenu', (event) => event.preventDefault());
 }
-canvas.focus();
+// The page stays at its top, zoomed in too, where the canvas would be scrolled to.
+canvas.focus({ preventScroll: true });
 
 // Japanese text costs the page's first layout its fonts (6 ms in Chromium
 // and in WebKit), so the heading's words and the links wait until the start
@@ -406,10 +428,23 @@ function say(text, description, path) {
   const [summary, ...bounces] = path.split('\n');
   document.getElementById('path-summary').textContent = summary;
   document.getElementById('path-list').replaceChildren(...bounces.map((line) => lines(line, 'li')[0]));
-  if (text) said.replaceChildren(...lines(spoken(text), 'p'));
+  if (text) announce(lines(spoken(text), 'p'));
 }
-// Said when asked, by its button or by F2, which the program never reads.
-const sayPath = () => said.replaceChildren(...lines(pathNow, 'p'));
+// The help, open, leaves the rest of the page out of a screen reader's
+// reach, the live region with it, while the ball goes on: what the program
+// says meanwhile is kept, and said once the help is closed.
+let heldWhileHelp = [];
+function announce(nodes) {
+  if (help.open) heldWhileHelp.push(...nodes);
+  else said.replaceChildren(...nodes);
+}
+help.addEventListener('close', () => {
+  if (heldWhileHelp.length) said.replaceChildren(...heldWhileHelp);
+  heldWhileHelp = [];
+});
+// Said when asked, by its button or by F2, which the program never reads:
+// the summary, which names every wall so far (the list is there to walk).
+const sayPath = () => announce(lines(pathNow.split('\n')[0], 'p'));
 document.getElementById('path-say').addEventListener('click', sayPath);
 
 // Once the start screen is presented: what waits for its paint, and caching
@@ -451,7 +486,7 @@ window.Module = {
     // As shown, the English half in its own language.
     const notice = document.getElementById('ended').cloneNode(true);
     notice.removeAttribute('id');
-    said.replaceChildren(notice);
+    announce([notice]);
     state.replaceChildren(...notice.cloneNode(true).childNodes);
     // Ended by 1, which only a reload undoes: a button does it, with the focus
     // on it where the pupil's keys were.

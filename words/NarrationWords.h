@@ -19,10 +19,13 @@ struct NarrationWords {
     Sentence<4> size;         // {} {} the width's label and value, {} {} the height's
     Sentence<6> settings;     // {} {} speed, {} {} grid, {} {} trace: label and value
     Sentence<1> lastOutcome;  // {} how the last run ended
+    Sentence<2> settingChanged;  // {} a setting's label, {} its new value: "軌跡をなしにしました。"
     // The path so far, asked for: before any run, then as the ball goes.
     Text notYet;
     Text noBounceYet;
-    Sentence<1> soFar;  // {} the bounces met (BounceCount); the walls follow, one a line
+    // {} the bounces met (BounceCount), {} their walls in order: the line F2 says
+    // (the walls follow it, one a line, for a list to walk)
+    Sentence<2> soFar;
 };
 
 namespace ja {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -74,11 +75,30 @@ TEST(Narrator, OnePassIsToldAndDescribed) {
     EXPECT_EQ(heard[5].said, kWelcome);
     EXPECT_EQ(heard[5].description,
               std::string("横の長さ 1、縦の長さ 1。") + kSettings + kSizing + "前の結果: " + first);
-    EXPECT_EQ(heard[12].said, "軌跡 なし （PF9で変更）");
+    EXPECT_EQ(heard[12].said, "軌跡をなしにしました。");
     EXPECT_EQ(heard[12].description, "横の長さ 4、縦の長さ 4。速さ 速い、方眼 あり、軌跡 なし。" +
                                          std::string(kSizing) + "前の結果: " + first);
     EXPECT_EQ(heard[13].said,
               "右上の角に着きました。はね返り 0 回、通ったます目 4 こ。\n" + std::string(kPrompt));
+}
+
+// Read at every call the program makes, as the page reads it at every present:
+// after 9, nothing of the start screen is said halfway drawn.
+TEST(Narrator, AStartScreenHalfDrawnSaysNothing) {
+    Program p;
+    p.WhenIdle({kReturn, Key("9")});
+    narration::SimulationNarrator narrator;
+    std::vector<std::string> said;
+    p.con.SetObserver([&](console::Operation) {
+        if (narrator.Update(p.con) && !narrator.Said().empty()) said.push_back(narrator.Said());
+    });
+    p.RunProgram();
+    const auto prompt = std::find_if(said.begin(), said.end(), [](const std::string& s) {
+        return s.find(kPrompt) != std::string::npos;
+    });
+    ASSERT_NE(prompt, said.end());
+    ASSERT_NE(prompt + 1, said.end());
+    EXPECT_EQ(prompt[1], kWelcome);
 }
 
 TEST(Narrator, AnArrowAtALimitSaysSo) {
@@ -220,9 +240,9 @@ TEST(Narrator, ThePathSoFarIsThereWhenAskedFor) {
         const std::vector<std::string> expected = {
             "まだ玉は動いていません。",
             "玉はまだはね返っていません。",
-            "ここまでに 1 回はね返りました。\n上のかべ",
-            "ここまでに 2 回はね返りました。\n上のかべ\n右のかべ",
-            "ここまでに 3 回はね返りました。\n上のかべ\n右のかべ\n下のかべ",
+            "ここまでに 1 回はね返りました（上）。\n上のかべ",
+            "ここまでに 2 回はね返りました（上、右）。\n上のかべ\n右のかべ",
+            "ここまでに 3 回はね返りました（上、右、下）。\n上のかべ\n右のかべ\n下のかべ",
             "はね返ったかべは、上、右、下（上 1 回、右 1 回、下 1 回）。"
             "左上の角に着きました。はね返り 3 回、通ったます目 6 "
             "こ。\n上のかべ\n右のかべ\n下のかべ",
@@ -239,7 +259,7 @@ TEST(Narrator, ThePathSoFarIsThereWhenAskedFor) {
         p.con.SetObserver([&](console::Operation) { narrator.Update(p.con); });
         p.con.SetIdleObserver([&] { narrator.Update(p.con); });
         p.RunProgram();
-        EXPECT_EQ(narrator.Path(), "ここまでに 1 回はね返りました。玉を止めました。\n上のかべ");
+        EXPECT_EQ(narrator.Path(), "ここまでに 1 回はね返りました（上）。玉を止めました。\n上のかべ");
     }
 }
 

@@ -171,12 +171,28 @@ async function desktop(engine) {
       document.getElementById('screen').dispatchEvent(e);
       return e.defaultPrevented;
     }, [key, options]);
-    const browserKeys = [['F5'], ['F6'], ['F11'], ['F12'], ['Tab'], ['Tab', { shiftKey: true }],
+    const browserKeys = [['F5'], ['F6'], ['F11'], ['F12'], ['Tab', { shiftKey: true }],
                          ['ArrowLeft', { altKey: true }], ['r', { ctrlKey: true }], ['ArrowLeft', { metaKey: true }]];
     const takenKeys = [];
     for (const [key, options] of browserKeys) if (await taken(key, options)) takenKeys.push(key + JSON.stringify(options ?? {}));
-    check(`${name}: F5, F6, F11, F12, Tab and keys with Ctrl, Alt or Meta reach the browser (taken: ${takenKeys})`,
+    check(`${name}: F5, F6, F11, F12, Shift+Tab and keys with Ctrl, Alt or Meta reach the browser (taken: ${takenKeys})`,
           takenKeys.length === 0);
+    // Tab once from the canvas: the page's next control, never out of the page.
+    await page.evaluate(() => document.getElementById('screen').focus());
+    await page.press('Tab');
+    const afterTab = await page.evaluate(() =>
+      document.activeElement !== document.body && document.getElementById('page').contains(document.activeElement) &&
+      document.activeElement.matches('a[href], button') ? document.activeElement.id : document.activeElement.tagName);
+    check(`${name}: Tab once from the canvas reaches a control of the page (${afterTab})`,
+          ['one-file', 'lesson', 'help-open', 'toggle'].includes(afterTab));
+    // ? away from the program and its controls is no key of the page's.
+    const helpFromBody = await page.evaluate(() => {
+      document.activeElement.blur();
+      const e = new KeyboardEvent('keydown', { key: '?', bubbles: true, cancelable: true });
+      document.getElementById('said').dispatchEvent(e);
+      return e.defaultPrevented || document.getElementById('help').open;
+    });
+    check(`${name}: ? outside the program and its controls opens no help`, !helpFromBody);
     await page.evaluate(() => document.getElementById('toggle').focus());
     await page.press('Enter');
     check(`${name}: Enter on the show-keys button shows the on-screen keys`,
@@ -291,8 +307,8 @@ async function desktop(engine) {
     check(`${name}: a click on the F8 label switches the grid in the panel`,
           await s.until(async () => (await s.panelGrid()) !== before && (await s.anyIn(448, 176, 479, 191, 4)), 5));
     const toggled = await s.said();
-    check(`${name}: the live region names the key as the keyboard does (${toggled})`,
-          /（F8で変更）/.test(toggled) && !/PF|ＰＦ/.test(toggled));
+    check(`${name}: the live region says the grid's change as a sentence (${toggled})`,
+          /^方眼を(あり|なし)にしました。$/.test(toggled));
     // A start over from inside a key's handler leaves the keys working.
     const labelAt = (key) => page.clickAt(canvas.left + ((key - 1) * 64 + 32) * canvas.width / 640,
                                           canvas.top + 410 * canvas.height / 420);
@@ -927,10 +943,11 @@ async function narration(engine) {
     const listed = await path();
     check(`${name}: the path stands as a list, a bounce an item (${listed.flat().join(' / ')})`,
           JSON.stringify(listed[1]) === JSON.stringify(['上のかべ', '右のかべ', '下のかべ']));
+    await page.evaluate(() => document.getElementById('said').replaceChildren());
     await page.press('F2');
-    check(`${name}: F2 says it again, wall by wall`, await s.until(async () => {
+    check(`${name}: F2 says it again, each wall once`, await s.until(async () => {
       const now = await s.said();
-      return now.startsWith('はね返ったかべは') && now.endsWith('上のかべ右のかべ下のかべ') && now.includes(outcome);
+      return now === 'はね返ったかべは、上、右、下（上 1 回、右 1 回、下 1 回）。' + outcome;
     }, 3));
     check(`${name}: the description says the prompt and the outcome`,
           await s.until(async () => (await described()).endsWith(`1 で終わり、9 でもう一度です。前の結果: ${outcome}`), 5));
@@ -944,6 +961,30 @@ async function narration(engine) {
     const second = answerKey(2, 1);
     check(`${name}: the second run's outcome too (${second})`,
           await s.until(async () => (await s.said()).includes(second), 15));
+    // The help opened during a slow run, and closed once the run has ended:
+    // what the program said meanwhile is said then.
+    await page.press('9');
+    await s.until(s.restarted, 5);
+    await pause(300);
+    for (const [key, size] of [['ArrowRight', '2 縦の長さ 1'], ['ArrowRight', '3 縦の長さ 1'],
+                               ['ArrowRight', '4 縦の長さ 1'], ['ArrowUp', '4 縦の長さ 2'], ['ArrowUp', '4 縦の長さ 3']]) {
+      await page.press(key);
+      await s.until(async () => (await s.said()) === `横の長さ ${size}`, 5);
+    }
+    await page.press('F7');
+    await s.until(async () => (await s.said()) === '速さを遅いにしました。', 5);
+    await page.press('Enter');
+    await page.press('F1');
+    const helpOpened = await s.until(() => page.evaluate(() => document.getElementById('help').open), 3);
+    const endedInHelp = await s.until(s.prompt, 20);
+    const heardInHelp = await s.said();
+    await page.press('Escape');
+    const third = answerKey(4, 3);
+    check(`${name}: the help opened mid-run, closed after its end: the end is said then (${await s.said()})`,
+          helpOpened && endedInHelp && !heardInHelp.includes(third) && await s.until(async () => {
+            const now = await s.said();
+            return now.includes(third) && now.endsWith('終了しますか。1 で終わり、9 でもう一度です。');
+          }, 5));
     const heard = await page.evaluate(() => window.heard);
     if (name === 'Chromium') for (const line of heard) console.log(`# ${line}`);
   } finally {

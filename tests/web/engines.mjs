@@ -105,7 +105,8 @@ function freePort() {
 }
 
 const WEBKIT_KEYS = { ArrowRight: Key.ARROW_RIGHT, ArrowLeft: Key.ARROW_LEFT, ArrowUp: Key.ARROW_UP,
-                      ArrowDown: Key.ARROW_DOWN, Enter: Key.ENTER, Tab: Key.TAB, Space: Key.SPACE, F2: Key.F2,
+                      ArrowDown: Key.ARROW_DOWN, Enter: Key.ENTER, Tab: Key.TAB, Space: Key.SPACE, F1: Key.F1, F2: Key.F2,
+                      F7: Key.F7,
                       Escape: Key.ESCAPE };
 
 async function webkitEngine() {

@@ -3,7 +3,7 @@
 the start screen drawn, -> -> ^ to the 3 x 2 table, Return to the corner with
 its six beeps recorded through wine's ALSA output into ALSA's file plugin and
 its path and outcome in the window's live region (read by live_text.exe, F2
-to say the path again),
+to say the path again, each wall once),
 9 to start over, minimised through a run's end it rests at the prompt
 (at most 1 % of a core) and shows it when restored, a click on the F8 label,
 F10 to the prompt, 1 to end with status 0 (so F10 left no menu mode behind to
@@ -292,8 +292,8 @@ def main(exe, prefix, mode=None, planted=None):
               "左上の角に着きました。はね返り 3 回、通ったます目 6 こ。" in heard and
               heard.endswith("終了しますか。1 で終わり、9 でもう一度です。"))
         w.key("F2")
-        check("F2 says the path again, wall by wall",
-              until(lambda: live().endswith("上のかべ 右のかべ 下のかべ"), 5))
+        summary = "はね返ったかべは、上、右、下（上 1 回、右 1 回、下 1 回）。左上の角に着きました。はね返り 3 回、通ったます目 6 こ。"
+        check("F2 says the path again, each wall once", until(lambda: live().strip() == summary, 5))
         w.key("9")
         restarted = lambda: w.is_(75, 335, 9) and not w.is_(135, 305, 9) and not prompt()
         check("9 starts over", until(restarted, 5))

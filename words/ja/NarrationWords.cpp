@@ -15,9 +15,10 @@ constexpr NarrationWords kNarrationWords{
     .size = "{} {}、{} {}。",
     .settings = "{} {}、{} {}、{} {}。",
     .lastOutcome = "前の結果: {}",
+    .settingChanged = "{}を{}にしました。",
     .notYet = "まだ玉は動いていません。",
     .noBounceYet = "玉はまだはね返っていません。",
-    .soFar = "ここまでに {}はね返りました。",
+    .soFar = "ここまでに {}はね返りました（{}）。",
 };
 
 }  // namespace words::ja
