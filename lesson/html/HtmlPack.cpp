@@ -57,7 +57,7 @@ struct Renderer {
         const double cell = std::min({8 * kMm, 36 * kMm / e.width, 24 * kMm / e.height});
         const double w = e.width * cell + 12 * kMm, h = e.height * cell + 20 * kMm;
         std::string html =
-            "<div class=\"terms\"><div class=\"words\"><h2>" + Words(t.heading) + "</h2>";
+            "<div class=\"terms\"><div class=\"words\"><h4>" + Words(t.heading) + "</h4>";
         for (const std::string& line : t.lines) html += "<p>" + Words(line) + "</p>";
         html += "</div><figure><svg width=\"" + Number(w) + "pt\" height=\"" + Number(h) +
                 "pt\" viewBox=\"0 0 " + Number(w) + " " + Number(h) +
@@ -72,11 +72,11 @@ struct Renderer {
         return Table(f.headings, f.widths, f.rows, "form", Number(f.rowHeight));
     }
     std::string operator()(const document::Reflection& r) const {
-        return "<div class=\"reflection\"><h2>" + Words(r.heading) + "</h2><p>" + Words(r.prompt) +
+        return "<div class=\"reflection\"><h4>" + Words(r.heading) + "</h4><p>" + Words(r.prompt) +
                "</p><div class=\"room\"></div></div>";
     }
     std::string operator()(const document::NoteBox& n) const {
-        std::string html = "<div class=\"note\"><h2>" + Words(n.heading) + "</h2>";
+        std::string html = "<div class=\"note\"><h4>" + Words(n.heading) + "</h4>";
         for (const std::string& line : n.lines) html += "<p>" + Words(line) + "</p>";
         return html + "</div>";
     }
@@ -120,7 +120,7 @@ struct Renderer {
                        "middle") +
                SvgText(m.upAxis, 2, top - 3 * kMm, kBodySize) + "</svg>";
         if (m.legendHeading.empty()) return svg;
-        std::string legend = "<div class=\"legend\"><h2>" + Words(m.legendHeading) + "</h2><ul>";
+        std::string legend = "<div class=\"legend\"><h4>" + Words(m.legendHeading) + "</h4><ul>";
         for (const auto& [corner, name] : m.legend) {
             legend += "<li><svg viewBox=\"0 0 30 24\" aria-hidden=\"true\">" +
                       (m.filled ? Fill(corner, id, 0, 0, 30, 24) +
@@ -131,8 +131,8 @@ struct Renderer {
         }
         legend += "</ul></div>";
         if (!m.ruleHeading.empty())
-            legend += "<div class=\"rule\"><h2>" + Words(m.ruleHeading) +
-                      "</h2><div class=\"room\"></div></div>";
+            legend += "<div class=\"rule\"><h4>" + Words(m.ruleHeading) +
+                      "</h4><div class=\"room\"></div></div>";
         return svg + legend;
     }
     std::string operator()(const document::Question& q) const {
@@ -158,9 +158,9 @@ struct Renderer {
     }
     std::string operator()(const document::BoardPlan& b) const {
         std::string html =
-            "<div class=\"board\"><h2>" + Words(b.title) + "</h2><div class=\"slate\">";
+            "<div class=\"board\"><h4>" + Words(b.title) + "</h4><div class=\"slate\">";
         for (const auto& [heading, lines] : b.columns) {
-            html += "<div><h3>" + Words(heading) + "</h3>";
+            html += "<div><h5>" + Words(heading) + "</h5>";
             for (const std::string& line : lines) html += "<p>" + Words(line) + "</p>";
             html += "</div>";
         }
@@ -178,7 +178,7 @@ struct Renderer {
         using Gap = document::Paragraph::Gap;
         const char* gap = p.gap == Gap::Large ? " large" : p.gap == Gap::Small ? " small" : "";
         if (p.kind == Kind::Heading)
-            return std::string("<h2 class=\"prose") + gap + "\">" + Words(p.text) + "</h2>";
+            return std::string("<h4 class=\"prose") + gap + "\">" + Words(p.text) + "</h4>";
         return std::string("<p class=\"") + (p.kind == Kind::Aim ? "aim" : "prose") + gap + "\">" +
                Words(p.text) + "</p>";
     }
@@ -200,9 +200,11 @@ std::string FiguresOf(const document::Page& page, Language language) {
         if (!f) continue;
         const TableOutcome& t = f->table;
         const PlacedTable& place = f->place;
-        svg += "<g role=\"img\" aria-label=\"" + Escaped(f->alt) + "\">" +
+        // The picture alone is the image; its questions' labels and boxes stand
+        // beside it as text, for a screen reader to read.
+        svg += "<g><g role=\"img\" aria-label=\"" + Escaped(f->alt) + "\">" +
                SvgText(f->name, place.left, place.top - kLabelHeight + 14, 14, "start", true) +
-               TableSvg(t, place.left, place.top, place.cell, f->answers);
+               TableSvg(t, place.left, place.top, place.cell, f->answers) + "</g>";
         const QuestionRows rows = QuestionRowsOf(t, place);
         const double top = rows.head;
         const double box = place.left + BlockFor(language).label, boxWidth = BlockFor(language).box;
@@ -253,7 +255,11 @@ std::string SheetsOf(const document::Document& document) {
         const bool hint = !page.heading.hint.empty();
         html += "<section class=\"sheet\" lang=\"" + document.languageCode + "\">";
         if (!page.band.empty()) html += "<p class=\"band\">" + Words(page.band) + "</p>";
-        html += "<header><h1>" + Words(page.heading.title) + "</h1>";
+        // Under the section's own heading (h2): each sheet an h3, named apart by its
+        // page where titles repeat, its parts h4.
+        html += "<header><h3 aria-label=\"" + Escaped(page.heading.title) + " (" +
+                std::to_string(i + 1) + " / " + std::to_string(count) + ")\">" +
+                Words(page.heading.title) + "</h3>";
         if (!page.heading.nameLine.empty()) html += NameLine(page.heading.nameLine);
         if (hint) html += "<p class=\"hint\">" + Words(page.heading.hint) + "</p>";
         html += std::string("</header><div class=\"body") + (hint ? "" : " high") + "\">";

@@ -1042,8 +1042,26 @@ async function packMaker(engine) {
           await page.evaluate(() => document.getElementById('made').textContent.startsWith(
             `${document.querySelectorAll('#sheets .sheet').length} ページ`)));
     check(`${name}: each sheet has its heading, each figure its words`, await page.evaluate(() =>
-      [...document.querySelectorAll('#sheets .sheet')].every((s) => s.querySelector('h1')) &&
+      [...document.querySelectorAll('#sheets .sheet')].every((s) => s.querySelector('header h3')) &&
       [...document.querySelectorAll('#sheets [role="img"]')].every((f) => f.getAttribute('aria-label').length > 3)));
+    // One outline: the page's h1, the section's h2, a sheet's h3 named apart, its parts below.
+    const outline = await page.evaluate(() => {
+      const headings = [...document.querySelectorAll('h1, h2, h3, h4, h5, h6')];
+      const levels = headings.map((h) => Number(h.tagName[1]));
+      const sheetNames = [...document.querySelectorAll('#sheets .sheet header h3')]
+        .map((h) => h.getAttribute('aria-label') ?? h.textContent);
+      return { jumps: levels.filter((l, k) => k > 0 && l > levels[k - 1] + 1).length, ones: levels.filter((l) => l === 1).length,
+               sheets: sheetNames.length, names: new Set(sheetNames).size };
+    });
+    check(`${name}: the page and its sheets are one outline of headings, each sheet named apart (${JSON.stringify(outline)})`,
+          outline.jumps === 0 && outline.ones === 1 && outline.sheets === pupils && outline.names === pupils);
+    // The questions' labels are text beside the pictures, not inside them.
+    const hidden = await page.evaluate(() => [...document.querySelectorAll('#sheets [role="img"] text')]
+      .map((t) => t.textContent).filter((t) => /予想|着いた角|はね返り回数|通ったます目/.test(t)));
+    const shown = await page.evaluate(() => [...document.querySelectorAll('#sheets svg.figures text')]
+      .filter((t) => !t.closest('[role="img"]') && t.textContent.includes('予想')).length);
+    check(`${name}: the questions' labels stand outside the pictures (inside: ${hidden.length}, outside: ${shown})`,
+          hidden.length === 0 && shown > 0);
     check(`${name}: no figure stands past its sheet`, await page.evaluate(() =>
       [...document.querySelectorAll('#sheets .sheet')].every((sheet) => {
         const edge = sheet.getBoundingClientRect();
