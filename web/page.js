@@ -149,18 +149,22 @@ const viewportNow = () => [innerWidth, innerHeight, window.visualViewport?.width
 // Zoomed in on a computer (no coarse pointer: touch screens zoom by pinching),
 // the canvas keeps the viewport's width, up to the frame's own size, rather
 // than shrink to leave the bar and the keys their room: the page scrolls to
-// them instead.
+// them instead. A touch screen's canvas may share the screen with its keys,
+// but never shrinks below half that width (a small phone zoomed in): there
+// too it takes the width, and the keys wait below it.
 const coarsePointer = window.matchMedia('(pointer: coarse)');
 const root = document.documentElement;
 function layout() {
   const focused = document.activeElement;
   root.classList.remove('scrolls');
   let best = bestArrangement() ?? { mode: 'below', compact: true, barShown: false, room: { width: 1, height: 1 } };
-  const least = coarsePointer.matches ? 0 : Math.min(root.clientWidth - 16, FRAME_WIDTH) / FRAME_WIDTH;
+  const widthScale = Math.min(root.clientWidth - 16, FRAME_WIDTH) / FRAME_WIDTH;
+  const least = coarsePointer.matches ? widthScale / 2 : widthScale;
   if (best.scale === undefined || best.scale < least) {
     root.classList.add('scrolls');
-    // Narrow, the keys in their compact groups, which fit 320 px.
-    best = { mode: 'below', compact: root.clientWidth < 420, barShown: true,
+    // Narrow, the keys in their compact groups, which fit 320 px; on a touch
+    // screen the canvas first, the bar a scroll away below the keys.
+    best = { mode: 'below', compact: root.clientWidth < 420, barShown: !coarsePointer.matches,
              room: { width: root.clientWidth - 16, height: Infinity } };
   }
   apply(best.mode, best.compact, best.barShown);
@@ -196,17 +200,9 @@ function showKeys(shown) {
   layout();
 }
 toggle.addEventListener('click', () => showKeys(keys.hidden));
-// Shown at the start on touch screens, unless they would leave the canvas
-// no room (a phone zoomed in): then they wait behind the show-keys button.
-if (coarsePointer.matches) {
-  keys.hidden = false;
-  const withKeys = bestArrangement();
-  keys.hidden = true;
-  const without = bestArrangement();
-  showKeys(!!withKeys && (!without || withKeys.scale >= 0.5 * without.scale));
-} else {
-  showKeys(false);
-}
+// Shown at the start on touch screens, where the canvas keeps its room
+// beside them or above them whatever the size (the page scrolls to them).
+showKeys(coarsePointer.matches);
 
 // The beep, the console's tone; beeps in a row follow one another with a gap.
 // Sound may start only from a user's gesture: WebKit on iPads counts the end

@@ -662,8 +662,8 @@ async function chromiumOnly(engine) {
     await page.close();
   }
 
-  // A small phone zoomed to 200 %: the keys wait behind the show-keys button,
-  // and what is shown lies inside the viewport, the canvas under nothing.
+  // A small phone zoomed to 200 %: the canvas first, inside the viewport and
+  // as wide as it, under nothing; the keys a scroll away below it.
   for (const [width, height] of [[160, 240], [240, 160]]) {
     const name = `Chromium ${width} x ${height} (200 % zoom)`;
     const page = await engine.open({ width, height, touch: true });
@@ -674,8 +674,9 @@ async function chromiumOnly(engine) {
     const buttons = await shownButtons(page);
     const canvas = await s.box('#screen');
     const inside = inViewport(width, height);
-    check(`${name}: the canvas and every shown button lie inside, the canvas under none`,
-          inside(canvas) && buttons.length >= 1 && buttons.every(inside) && buttons.every((b) => !overlaps(b, canvas)));
+    check(`${name}: the canvas lies inside, as wide as the viewport, under no button (${canvas?.width} px)`,
+          inside(canvas) && canvas.width >= width - 24 && buttons.length >= 1 &&
+          buttons.every((b) => !overlaps(b, canvas)));
     check(`${name}: the show-keys button is there`, (await s.box('#toggle')) !== null);
     await page.screenshot(path.join(shots, `touch-${width}x${height}.png`));
     await page.close();
@@ -748,7 +749,7 @@ async function narrow(engine) {
   try {
     for (const [width, height, touch, keysShown] of [[640, 450, false, false], [320, 225, false, false],
                                                      [320, 225, false, true], [320, 568, true, true],
-                                                     [844, 390, true, true]]) {
+                                                     [844, 390, true, true], [160, 240, true, true]]) {
       if (touch && engine.name === 'WebKit') continue;  // no touch emulation there
       const name = `${engine.name} ${width} x ${height}${touch ? ' (touch)' : ` (${1280 / width * 100} % zoom)`}` +
                    (keysShown && !touch ? ' with the keys' : '');
@@ -791,11 +792,24 @@ async function narrow(engine) {
           check(`${name}: with the text spaced out, every key shows its whole label` +
                 (clipped.length ? ` (not: ${clipped.join(', ')})` : ''), clipped.length === 0);
         }
+        const [canvasWidth, room] = await page.evaluate(() =>
+          [document.getElementById('screen').getBoundingClientRect().width, document.documentElement.clientWidth]);
         if (!touch) {
-          const [canvasWidth, room] = await page.evaluate(() =>
-            [document.getElementById('screen').getBoundingClientRect().width, document.documentElement.clientWidth]);
           check(`${name}: the canvas keeps the viewport's width (${canvasWidth.toFixed(0)} of ${room} px)`,
                 canvasWidth >= Math.min(room - 16, 640) - 8);
+        } else {
+          // Beside its keys or above them, the canvas keeps at least half the width; on a
+          // small phone zoomed in, all of it, the keys below.
+          check(`${name}: the canvas keeps at least half the viewport's width (${canvasWidth.toFixed(0)} of ${room} px)`,
+                canvasWidth >= Math.min(room - 16, 640) / 2 - 8);
+          if (room < 240) {
+            const below = await page.evaluate(() => {
+              const c = document.getElementById('screen').getBoundingClientRect();
+              const keys = document.getElementById('keys');
+              return !keys.hidden && [...keys.querySelectorAll('button')].every((b) => b.getBoundingClientRect().top >= c.bottom);
+            });
+            check(`${name}: the canvas takes the width, its keys below it`, canvasWidth >= room - 24 && below);
+          }
         }
         await page.evaluate(() => window.scrollTo(0, 0));
         await page.screenshot(path.join(shots, `${engine.name.toLowerCase()}-${width}x${height}${keysShown ? '-keys' : ''}.png`));
