@@ -16,8 +16,12 @@
 #include "ShellOutput.h"
 #include "WrittenPack.h"
 #include "lesson/document/Pages.h"
+#include "lesson/model/FigureNames.h"
 #include "lesson/model/LessonTables.h"
+#include "lesson/model/Rule.h"
 #include "lesson/model/TablePath.h"
+#include "words/FigureWords.h"
+#include "words/TeacherProse.h"
 
 namespace {
 
@@ -245,6 +249,31 @@ TEST(LessonTeaching, EachPackTeachesTheMathematics) {
 // A class that counts beeps as bounces counts wrong: the program beeps twice
 // at the right wall and twice at the end. Every sentence of a pack that
 // speaks of the sound and of bounces says so.
+// The answer the plan expects for the family 3 × □ names the corners the rule
+// gives its tables, and no other: 3 ÷ the greatest common divisor is always
+// odd, so no 3 × □ reaches the bottom right.
+TEST(LessonTeaching, TheFamilysExpectedAnswerIsTrue) {
+    for (Language language : {Language::Japanese, Language::English}) {
+        const words::TeacherProse& prose = words::TeacherProseIn(language);
+        const words::FigureWords& figures = words::FigureWordsIn(language);
+        std::string answer;
+        for (const words::PlanStep& step : prose.period3Steps)
+            if (std::string(step.question).find("3 × □") != std::string::npos)
+                answer = std::string(step.question);
+        ASSERT_FALSE(answer.empty());
+        answer = answer.substr(answer.find('\n'));
+        for (char& c : answer) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (lesson::Corner corner : {lesson::Corner::TopRight, lesson::Corner::TopLeft,
+                                      lesson::Corner::BottomRight}) {
+            bool reached = false;
+            for (int height = 1; height <= 9; ++height)
+                reached = reached || lesson::ByTheRule(lesson::kFamilyWidth, height).corner == corner;
+            const std::string name = lesson::CornerName(corner, figures);
+            EXPECT_EQ(answer.find(name) != std::string::npos, reached) << name << " in" << answer;
+        }
+    }
+}
+
 TEST(LessonTeaching, TheBeepsAreToldAsTheySound) {
     const std::vector<TableOutcome> every = lesson::EveryTableOnTheProgram();
     const struct {

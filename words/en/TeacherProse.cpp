@@ -165,8 +165,8 @@ constexpr TeacherProse kTeacherProse{
           "Read the row 3 × □ off the map into a table and see how the "
           "corner changes.",
           Nothing,
-          "T: Which corner do the 3 × □ tables reach?\nP: Top left, top right, bottom "
-          "right, over and over.",
+          "T: Which corner do the 3 × □ tables reach?\nP: Top right, then top left, by "
+          "turns, over and over.",
           "◇ Let pupils predict 3 × 10 and 3 × 11 before going on."},
          {"Explore", Sorting, 5, "Sort the record's tables by corner and write W ÷ g and H ÷ g.",
           Nothing, "T: What do the tables of one corner share?\nP: At top right both are odd.",
