@@ -83,6 +83,9 @@ struct PackWords {
     Text answersHint;
     Text answerMap;
     Text answerMapHint;
+    // What the filled map shows, for a screen reader, a corner at a time:
+    // {} the corner, {} how many tables (TableCount), {} which
+    Sentence<3> answerMapCorner;
     Text results;
     Text resultsHint;
     Text widthOverGcd;

@@ -29,8 +29,9 @@ std::string PictureWords(const TableOutcome& t, bool answer, Language language) 
     if (!answer)
         return Unmarked(Format(words::PackWordsIn(language).notation, name, std::to_string(t.width),
                                std::to_string(t.height)));
-    return name + ": " + PathSentence(t, figures) +
-           OutcomeSentence(ByTheRule(t.width, t.height), figures);
+    const std::string path = PathSentence(t, figures),
+                      outcome = OutcomeSentence(ByTheRule(t.width, t.height), figures);
+    return name + ": " + (path.empty() ? outcome : Format(figures.twoSentences, path, outcome));
 }
 
 // The words of the lesson, once, with the worked example and how to check on
@@ -151,6 +152,20 @@ Page MapPage(const std::vector<TableOutcome>& every, bool filled, Language langu
         map.legend[k++] = {corner, CornerName(corner, words::FigureWordsIn(language))};
     if (!filled) map.ruleHeading = w.ruleInWords.c_str();
     map.alt = Unmarked(filled ? w.answerMapHint.c_str() : w.mapHint.c_str());
+    // Filled, the words say what the marks show: each corner's tables.
+    const words::FigureWords& figures = words::FigureWordsIn(language);
+    for (Corner corner : {Corner::TopRight, Corner::TopLeft, Corner::BottomRight}) {
+        std::string reaching;
+        std::size_t count = 0;
+        for (const TableOutcome& t : filled ? every : std::vector<TableOutcome>{})
+            if (t.corner == corner)
+                reaching += (count++ ? std::string(figures.listSeparator) : std::string()) +
+                            SizeName(t.width, t.height);
+        if (count)
+            map.alt = Format(figures.twoSentences, map.alt,
+                             Format(w.answerMapCorner, CornerName(corner, figures),
+                                    TableCount(count, figures), reaching));
+    }
     Page page{filled ? PageHeading{w.answerMap, w.answerMapHint, ""}
                      : PageHeading{w.findThePattern, w.mapHint, w.name},
               {map}};

@@ -26,9 +26,39 @@ void GiveWords(QPDFObjectHandle node, const std::vector<std::string>& figures, s
     if (node.hasKey("/K")) GiveWords(node.getKey("/K"), figures, next);
 }
 
+std::string XmlEscaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '&') out += "&amp;";
+        else if (c == '<') out += "&lt;";
+        else if (c == '>') out += "&gt;";
+        else out += c;
+    }
+    return out;
+}
+
+// The title and the language as XMP, which PDF/UA readers and catalogues
+// look for. (The pack claims no PDF/UA conformance: not all its tables are
+// tagged as tables yet.)
+std::string Xmp(const std::string& title, const std::string& language) {
+    return "<?xpacket begin=\"\xEF\xBB\xBF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
+           "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">"
+           "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
+           "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\">"
+           "<dc:format>application/pdf</dc:format>"
+           "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">" +
+           XmlEscaped(title) +
+           "</rdf:li></rdf:Alt></dc:title>"
+           "<dc:language><rdf:Bag><rdf:li>" +
+           XmlEscaped(language) +
+           "</rdf:li></rdf:Bag></dc:language>"
+           "</rdf:Description></rdf:RDF></x:xmpmeta>\n<?xpacket end=\"w\"?>";
+}
+
 }  // namespace
 
 std::optional<std::string> WithCatalogAndFiguresSet(const std::string& pdf,
+                                                    const std::string& title,
                                                     const std::string& language,
                                                     const std::vector<std::string>& figures) {
     try {
@@ -40,6 +70,10 @@ std::optional<std::string> WithCatalogAndFiguresSet(const std::string& pdf,
         QPDFObjectHandle preferences = QPDFObjectHandle::newDictionary();
         preferences.replaceKey("/DisplayDocTitle", QPDFObjectHandle::newBool(true));
         catalog.replaceKey("/ViewerPreferences", preferences);
+        QPDFObjectHandle metadata = QPDFObjectHandle::newStream(&document, Xmp(title, language));
+        metadata.getDict().replaceKey("/Type", QPDFObjectHandle::newName("/Metadata"));
+        metadata.getDict().replaceKey("/Subtype", QPDFObjectHandle::newName("/XML"));
+        catalog.replaceKey("/Metadata", metadata);
         std::size_t next = 0;
         if (catalog.hasKey("/StructTreeRoot"))
             GiveWords(catalog.getKey("/StructTreeRoot"), figures, next);

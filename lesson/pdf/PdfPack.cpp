@@ -107,7 +107,7 @@ std::optional<std::string> PdfOf(const document::Document& document,
             if (const auto* map = std::get_if<document::CornerMap>(&block))
                 figures.push_back(map->alt);
         }
-    return WithCatalogAndFiguresSet(drawn, document.languageCode, figures);
+    return WithCatalogAndFiguresSet(drawn, document.title, document.languageCode, figures);
 }
 
 }  // namespace lesson::pdf

@@ -20,7 +20,7 @@ double Draw(cairo_t* cr, const document::Terms& terms, double top, Language) {
     cairo_set_source_rgb(cr, 0, 0, 0);
     double y = top + 3 * kMm;
     y +=
-        DrawText(cr, terms.heading, left + 4 * kMm, y, kBodySize, Align::Left, 0, true) + 1.5 * kMm;
+        DrawText(cr, terms.heading, left + 4 * kMm, y, kBodySize, Align::Left, 0, true, "H2") + 1.5 * kMm;
     for (const std::string& line : terms.lines)
         y += DrawText(cr, line, left + 4 * kMm, y, kBodySize, Align::Left, textWidth) + 1.2 * kMm;
     const double cell =
@@ -111,7 +111,7 @@ double Draw(cairo_t* cr, const document::FormTable& form, double y, Language) {
 double Draw(cairo_t* cr, const document::Reflection& reflection, double y, Language) {
     const double width = kPageWidth - 2 * kMargin;
     cairo_set_source_rgb(cr, 0, 0, 0);
-    y += DrawText(cr, reflection.heading, kMargin, y, kBodySize, Align::Left, 0, true) + 1 * kMm;
+    y += DrawText(cr, reflection.heading, kMargin, y, kBodySize, Align::Left, 0, true, "H2") + 1 * kMm;
     y += DrawText(cr, reflection.prompt, kMargin, y, kBodySize, Align::Left, width) + 2 * kMm;
     const double height = std::max(35 * kMm, kContentBottom - y);
     Box(cr, kMargin, y, width, height, 1.0);
@@ -122,7 +122,7 @@ double Draw(cairo_t* cr, const document::NoteBox& note, double top, Language) {
     const double left = kMargin, width = kPageWidth - 2 * kMargin;
     cairo_set_source_rgb(cr, 0, 0, 0);
     double y = top + 3 * kMm;
-    y += DrawText(cr, note.heading, left + 4 * kMm, y, kBodySize, Align::Left, 0, true) + 1.5 * kMm;
+    y += DrawText(cr, note.heading, left + 4 * kMm, y, kBodySize, Align::Left, 0, true, "H2") + 1.5 * kMm;
     for (const std::string& line : note.lines)
         y += DrawText(cr, line, left + 4 * kMm, y, kBodySize, Align::Left, width - 8 * kMm) +
              1.2 * kMm;
@@ -166,7 +166,7 @@ double Draw(cairo_t* cr, const document::CornerMap& map, double y, Language) {
     // The legend: each corner by its mark (and, filled, its pattern).
     double x = kMargin;
     y = bottom + 16 * kMm;
-    DrawText(cr, map.legendHeading, x, y, kBodySize, Align::Left, 0, true);
+    DrawText(cr, map.legendHeading, x, y, kBodySize, Align::Left, 0, true, "H2");
     y += 7 * kMm;
     for (const auto& [corner, name] : map.legend) {
         if (map.filled) {
@@ -184,7 +184,7 @@ double Draw(cairo_t* cr, const document::CornerMap& map, double y, Language) {
     if (map.ruleHeading.empty()) return y;
     y += 14 * kMm;
     cairo_set_source_rgb(cr, 0, 0, 0);
-    DrawText(cr, map.ruleHeading, kMargin, y, kBodySize, Align::Left, 0, true);
+    DrawText(cr, map.ruleHeading, kMargin, y, kBodySize, Align::Left, 0, true, "H2");
     Box(cr, kMargin, y + 7 * kMm, kPageWidth - 2 * kMargin, kContentBottom - y - 7 * kMm);
     return kContentBottom;
 }

@@ -4,10 +4,12 @@
 // poppler's pdfinfo.
 #define POINTERHOLDER_TRANSITION 4
 #include <gtest/gtest.h>
+#include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFOutlineDocumentHelper.hh>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -36,17 +38,21 @@ std::string Info(const std::string& file, const std::string& name, const char* o
 }
 
 struct Written {
-    std::string file, title, language;
+    std::string file, title, language, xmp;
     std::vector<std::string> outline;
     bool titleShown = false;
 };
 
 Written Read(const std::string& file) {
-    Written w{file, Info(file, "Title"), "", {}, false};
+    Written w{file, Info(file, "Title"), "", "", {}, false};
     QPDF pdf;
     pdf.processFile(file.c_str());
     QPDFObjectHandle catalog = pdf.getRoot();
     if (catalog.getKey("/Lang").isString()) w.language = catalog.getKey("/Lang").getUTF8Value();
+    if (catalog.getKey("/Metadata").isStream()) {
+        const auto data = catalog.getKey("/Metadata").getStreamData();
+        w.xmp.assign(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
+    }
     QPDFObjectHandle preferences = catalog.getKey("/ViewerPreferences");
     w.titleShown = preferences.isDictionary() && preferences.getKey("/DisplayDocTitle").isBool() &&
                    preferences.getKey("/DisplayDocTitle").getBoolValue();
@@ -102,6 +108,12 @@ TEST(PdfStructure, EachPackHasItsOwnTitleItsLanguageAnOutlineAndTags) {
         EXPECT_NE(w.title.find(std::to_string(shown)), std::string::npos)
             << c.name << ": the title " << w.title << " names its tables";
         EXPECT_EQ(w.language, c.lang) << c.name;
+        // The same title and language in the XMP metadata.
+        EXPECT_NE(w.xmp.find("<rdf:li xml:lang=\"x-default\">" + w.title + "</rdf:li>"), std::string::npos)
+            << c.name << ": " << w.xmp;
+        EXPECT_NE(w.xmp.find("<dc:language><rdf:Bag><rdf:li>" + std::string(c.lang) + "</rdf:li>"),
+                  std::string::npos)
+            << c.name;
         EXPECT_TRUE(w.titleShown) << c.name;
         if (!c.outline.empty()) {
             EXPECT_EQ(w.outline, c.outline) << c.name;
@@ -174,4 +186,37 @@ TEST(PdfStructure, FiguresHaveTheirWordsAndFormsAreTables) {
     // The record, the family 3 × □ and the sorting, with their given cells.
     EXPECT_GE(forms.size(), 3u);
     EXPECT_GE(cells.size(), 6u * 2 + 9);
+    // The filled map says which tables reach each corner: all 81 of them.
+    const std::string& filled = figures.back();
+    std::size_t named = 0;
+    for (std::size_t at = filled.find(" × "); at != std::string::npos; at = filled.find(" × ", at + 1))
+        ++named;
+    EXPECT_NE(filled.find("右上に着くのは"), std::string::npos) << filled;
+    EXPECT_NE(filled.find("左上に着くのは"), std::string::npos) << filled;
+    EXPECT_NE(filled.find("右下に着くのは"), std::string::npos) << filled;
+    EXPECT_EQ(named, 2u + 81) << filled;  // the hint's 1 × 1 and 9 × 9, then every table
+}
+
+// The pupils' pages' boxes open with headings a screen reader can move by
+// (ことばの約束, each lesson's ふり返り, the map's legend and rule); English
+// figures' words are sentences apart.
+TEST(PdfStructure, BoxesHaveHeadingsAndWordsAreSentences) {
+    const std::vector<TableOutcome> every = lesson::EveryTableOnTheProgram();
+    for (Language language : {Language::Japanese, Language::English}) {
+        const std::string file = ::testing::TempDir() + "headings.pdf";
+        ASSERT_EQ(testing_support::WriteLessonPack(file, Pack::Pupils,
+                                                   lesson::DefaultWorksheetTables(), every, language),
+                  "");
+        QPDF pdf;
+        pdf.processFile(file.c_str());
+        const QPDFObjectHandle root = pdf.getRoot().getKey("/StructTreeRoot");
+        std::vector<std::string> headings, figures;
+        Collect(root, "/H2", headings);
+        Collect(root, "/Figure", figures);
+        EXPECT_GE(headings.size(), 1u + 3 + 2);
+        for (const std::string& words : figures)
+            for (std::size_t i = 1; i < words.size(); ++i)
+                EXPECT_FALSE((words[i - 1] == '.' || words[i - 1] == ')') && std::isupper(words[i]))
+                    << words;
+    }
 }

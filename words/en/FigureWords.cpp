@@ -24,6 +24,7 @@ constexpr FigureWords kFigureWords{
     .outcome = "The ball reached the {} corner: {}, and {} crossed.",
     .path = "Walls bounced off: {} ({}).",
     .listSeparator = ", ",
+    .twoSentences = "{} {}",
 };
 
 }  // namespace words::en

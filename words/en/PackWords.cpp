@@ -91,6 +91,7 @@ constexpr PackWords kPackWords{
     .answersHint = "The ball's path, its bounces in order, and the corner it reaches (◎).",
     .answerMap = "Answers: the corner reached",
     .answerMapHint = "The corner the ball reaches on every table from 1 × 1 to 9 × 9.",
+    .answerMapCorner = "The {}, on {}: {}.",
     .results = "Results",
     .resultsHint =
         "g is the greatest common divisor of the width W and the height H. Whether W ÷ g and "

@@ -24,6 +24,7 @@ constexpr FigureWords kFigureWords{
     .outcome = "{}の角に着きました。はね返り {}、通ったます目 {} こ。",
     .path = "はね返ったかべは、{}（{}）。",
     .listSeparator = "、",
+    .twoSentences = "{}{}",
 };
 
 }  // namespace words::ja

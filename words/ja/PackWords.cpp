@@ -96,6 +96,7 @@ constexpr PackWords kPackWords{
     .answersHint = "玉の通り道と、はね返った所 (番号順)、着いた角 (◎) です。",
     .answerMap = "答え: 着いた角の地図",
     .answerMapHint = "1 × 1 から 9 × 9 までのすべての台で、玉が着いた角です。",
+    .answerMapCorner = "{}に着くのは {}: {}。",
     .results = "結果の表",
     .resultsHint =
         "g は横とたての最大公約数です。横 ÷ g と たて ÷ g の奇数・偶数で、着いた角が決まります。",
