@@ -26,6 +26,25 @@ enum class Align { Left, Centre, Right };
 double DrawText(cairo_t* cr, const std::string& text, double x, double y, double size,
                 Align align = Align::Left, double width = 0, bool bold = false,
                 const char* tag = "P");
+// An element of the structure around what is drawn while it lives: a table
+// and its rows.
+class Tagged {
+  public:
+    Tagged(cairo_t* cr, const char* tag) : cr_(cr), tag_(tag) { cairo_tag_begin(cr, tag, ""); }
+    ~Tagged() { cairo_tag_end(cr_, tag_); }
+    Tagged(const Tagged&) = delete;
+    Tagged& operator=(const Tagged&) = delete;
+
+  private:
+    cairo_t* cr_;
+    const char* tag_;
+};
+// A table's cell with nothing written in it: there all the same, for a row
+// read cell by cell.
+inline void EmptyCell(cairo_t* cr) {
+    cairo_tag_begin(cr, "TD", "");
+    cairo_tag_end(cr, "TD");
+}
 // How wide a text of one line is.
 double TextWidth(cairo_t* cr, const std::string& text, double size);
 

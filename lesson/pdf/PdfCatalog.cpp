@@ -6,6 +6,7 @@
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include <algorithm>
 #include <exception>
 
 namespace lesson {
@@ -24,6 +25,40 @@ void GiveWords(QPDFObjectHandle node, const std::vector<std::string>& figures, s
         next < figures.size())
         node.replaceKey("/Alt", QPDFObjectHandle::newUnicodeString(figures[next++]));
     if (node.hasKey("/K")) GiveWords(node.getKey("/K"), figures, next);
+}
+
+bool Is(QPDFObjectHandle node, const char* kind) {
+    return node.isDictionary() && node.getKey("/S").isName() && node.getKey("/S").getName() == kind;
+}
+
+std::vector<QPDFObjectHandle> Kids(QPDFObjectHandle node) {
+    QPDFObjectHandle k = node.getKey("/K");
+    if (k.isArray()) return k.getArrayAsVector();
+    return {k};
+}
+
+// Each head cell says what it heads: its column, where its row is all heads,
+// or else its row.
+void GiveScopes(QPDFObjectHandle node) {
+    if (node.isArray()) {
+        for (QPDFObjectHandle kid : node.getArrayAsVector()) GiveScopes(kid);
+        return;
+    }
+    if (!node.isDictionary()) return;
+    if (Is(node, "/TR")) {
+        const std::vector<QPDFObjectHandle> cells = Kids(node);
+        const bool allHeads =
+            std::all_of(cells.begin(), cells.end(), [](QPDFObjectHandle c) { return Is(c, "/TH"); });
+        for (QPDFObjectHandle cell : cells)
+            if (Is(cell, "/TH")) {
+                QPDFObjectHandle attributes = QPDFObjectHandle::newDictionary();
+                attributes.replaceKey("/O", QPDFObjectHandle::newName("/Table"));
+                attributes.replaceKey("/Scope", QPDFObjectHandle::newName(allHeads ? "/Column" : "/Row"));
+                cell.replaceKey("/A", attributes);
+            }
+        return;
+    }
+    if (node.hasKey("/K")) GiveScopes(node.getKey("/K"));
 }
 
 std::string XmlEscaped(const std::string& text) {
@@ -75,8 +110,10 @@ std::optional<std::string> WithCatalogAndFiguresSet(const std::string& pdf,
         metadata.getDict().replaceKey("/Subtype", QPDFObjectHandle::newName("/XML"));
         catalog.replaceKey("/Metadata", metadata);
         std::size_t next = 0;
-        if (catalog.hasKey("/StructTreeRoot"))
+        if (catalog.hasKey("/StructTreeRoot")) {
             GiveWords(catalog.getKey("/StructTreeRoot"), figures, next);
+            GiveScopes(catalog.getKey("/StructTreeRoot"));
+        }
         QPDFWriter writer(document);
         writer.setOutputMemory();
         // The same pack makes the same file.

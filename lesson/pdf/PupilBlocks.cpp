@@ -98,6 +98,8 @@ double Draw(cairo_t* cr, const document::FormTable& form, double y, Language) {
             if (!cells[i].empty())
                 DrawText(cr, cells[i], x + width / 2, y + row / 2 - kBodySize * 0.6, kBodySize,
                          Align::Centre, 0, false, "TD");
+            else
+                EmptyCell(cr);
             x += width;
         }
         cairo_tag_end(cr, "TR");
@@ -205,22 +207,28 @@ double Draw(cairo_t* cr, const document::TableQuestion& question, double y, Lang
     y += DrawText(cr, question.text, kMargin, y, kBodySize, Align::Left, width) + 3 * kMm;
     const double widths[] = {24, 28, 30, 30, 68};
     double x = kMargin, head = 0;
-    for (int i = 0; i < 5; ++i) {
-        head = std::max(head, DrawText(cr, question.headings[i], x + 1 * kMm, y, kHeadSize,
-                                       Align::Centre, widths[i] * kMm - 2 * kMm, true));
-        x += widths[i] * kMm;
+    const Tagged table(cr, "Table");
+    {
+        const Tagged heads(cr, "TR");
+        for (int i = 0; i < 5; ++i) {
+            head = std::max(head, DrawText(cr, question.headings[i], x + 1 * kMm, y, kHeadSize,
+                                           Align::Centre, widths[i] * kMm - 2 * kMm, true, "TH"));
+            x += widths[i] * kMm;
+        }
     }
     y += head + 2 * kMm;
     const double row =
         std::min(22 * kMm, (kContentBottom - y) / static_cast<double>(question.tables.size()));
-    for (const std::string& table : question.tables) {
+    for (const std::string& size : question.tables) {
+        const Tagged cells(cr, "TR");
         x = kMargin;
         for (int i = 0; i < 5; ++i) {
             Box(cr, x, y, widths[i] * kMm, row, 0.6);
             x += widths[i] * kMm;
         }
-        DrawText(cr, table, kMargin + widths[0] * kMm / 2, y + row / 2 - kBodySize / 2, kBodySize,
-                 Align::Centre);
+        DrawText(cr, size, kMargin + widths[0] * kMm / 2, y + row / 2 - kBodySize / 2, kBodySize,
+                 Align::Centre, 0, false, "TD");
+        for (int i = 1; i < 5; ++i) EmptyCell(cr);
         y += row;
     }
     return y + 5 * kMm;  // room before what follows, as under the other forms

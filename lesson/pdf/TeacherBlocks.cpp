@@ -16,10 +16,14 @@ double Draw(cairo_t* cr, const document::ResultsTable& results, double top, Lang
     double lefts[10] = {kMargin};
     for (int i = 0; i < 9; ++i) lefts[i + 1] = lefts[i] + widths[i] * kMm;
     cairo_set_source_rgb(cr, 0, 0, 0);
+    const Tagged table(cr, "Table");
     // Wrapped within their columns, never broken inside a word.
-    for (int i = 0; i < 9; ++i)
-        DrawText(cr, results.headings[i], lefts[i] + 0.5 * kMm, top, 10, Align::Centre,
-                 widths[i] * kMm - 1 * kMm, true);
+    {
+        const Tagged heads(cr, "TR");
+        for (int i = 0; i < 9; ++i)
+            DrawText(cr, results.headings[i], lefts[i] + 0.5 * kMm, top, 10, Align::Centre,
+                     widths[i] * kMm - 1 * kMm, true, "TH");
+    }
     Line(cr, kMargin, kResultsTop - 1 * kMm, kPageWidth - kMargin, kResultsTop - 1 * kMm, 0.6);
     double y = kResultsTop;
     for (std::size_t k = 0; k < results.rows.size(); ++k, y += kResultRow) {
@@ -29,8 +33,10 @@ double Draw(cairo_t* cr, const document::ResultsTable& results, double top, Lang
             cairo_fill(cr);
         }
         cairo_set_source_rgb(cr, 0, 0, 0);
+        const Tagged cells(cr, "TR");
         for (int i = 0; i < 9; ++i)
-            DrawText(cr, results.rows[k][i], (lefts[i] + lefts[i + 1]) / 2, y, 10, Align::Centre);
+            DrawText(cr, results.rows[k][i], (lefts[i] + lefts[i + 1]) / 2, y, 10, Align::Centre, 0,
+                     false, "TD");
     }
     return y;
 }
@@ -44,21 +50,29 @@ double Draw(cairo_t* cr, const document::PlanTable& plan, double y, Language) {
     constexpr double kSize = 10;  // five columns on A4 at the least a teacher reads
     cairo_set_source_rgb(cr, 0, 0, 0);
     double head = 0;
-    for (std::size_t i = 0; i < n; ++i)
-        head = std::max(head, DrawText(cr, plan.headings[i], lefts[i] + 1.2 * kMm, y + 1 * kMm,
-                                       kSize, Align::Left, plan.widths[i] * kMm - 2.4 * kMm, true));
+    const Tagged table(cr, "Table");
+    {
+        const Tagged heads(cr, "TR");
+        for (std::size_t i = 0; i < n; ++i)
+            head = std::max(head, DrawText(cr, plan.headings[i], lefts[i] + 1.2 * kMm, y + 1 * kMm,
+                                           kSize, Align::Left, plan.widths[i] * kMm - 2.4 * kMm,
+                                           true, "TH"));
+    }
     rule(y);
     y += head + 2 * kMm;
     for (const auto& row : plan.rows) {
         rule(y);
+        const Tagged cells(cr, "TR");
         const double top = y + 1.2 * kMm;
         double height = 0;
         for (std::size_t column = 0; column < n; ++column)
             if (!row[column].empty())
-                height =
-                    std::max(height, DrawText(cr, row[column], lefts[column] + 1.2 * kMm, top,
-                                              kSize, Align::Left,
-                                              plan.widths[column] * kMm - 2.4 * kMm, column == 0));
+                height = std::max(height, DrawText(cr, row[column], lefts[column] + 1.2 * kMm,
+                                                   top, kSize, Align::Left,
+                                                   plan.widths[column] * kMm - 2.4 * kMm,
+                                                   column == 0, "TD"));
+            else
+                EmptyCell(cr);
         y = top + height + 1.2 * kMm;
     }
     rule(y);
@@ -90,11 +104,13 @@ double Draw(cairo_t* cr, const document::BoardPlan& board, double y, Language) {
 // As many groups as the page has room for.
 double Draw(cairo_t* cr, const document::GroupList& groups, double y, Language) {
     const double rowHeight = 6 * kMm;
+    const Tagged table(cr, "Table");
     for (const auto& [label, sizes] : groups.groups) {
         if (y + rowHeight > kContentBottom) break;
+        const Tagged row(cr, "TR");
         cairo_set_source_rgb(cr, 0, 0, 0);
-        DrawText(cr, label, kMargin, y, kTeacherSize, Align::Left, 0, true);
-        DrawText(cr, sizes, kMargin + 28 * kMm, y, kTeacherSize);
+        DrawText(cr, label, kMargin, y, kTeacherSize, Align::Left, 0, true, "TH");
+        DrawText(cr, sizes, kMargin + 28 * kMm, y, kTeacherSize, Align::Left, 0, false, "TD");
         y += rowHeight;
     }
     return y;

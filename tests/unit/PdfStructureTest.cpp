@@ -197,6 +197,71 @@ TEST(PdfStructure, FiguresHaveTheirWordsAndFormsAreTables) {
     EXPECT_EQ(named, 2u + 81) << filled;  // the hint's 1 × 1 and 9 × 9, then every table
 }
 
+namespace {
+
+// Every table of the structure under the node, as its rows' cells: "TH:Column", "TH:Row", "TD".
+void Tables(QPDFObjectHandle node, std::vector<std::vector<std::vector<std::string>>>& found) {
+    if (node.isArray()) {
+        for (QPDFObjectHandle kid : node.getArrayAsVector()) Tables(kid, found);
+        return;
+    }
+    if (!node.isDictionary()) return;
+    auto kind = [](QPDFObjectHandle n) {
+        return n.isDictionary() && n.getKey("/S").isName() ? n.getKey("/S").getName() : "";
+    };
+    auto kids = [](QPDFObjectHandle n) {
+        QPDFObjectHandle k = n.getKey("/K");
+        return k.isArray() ? k.getArrayAsVector() : std::vector<QPDFObjectHandle>{k};
+    };
+    if (kind(node) == "/Table") {
+        auto& table = found.emplace_back();
+        for (QPDFObjectHandle row : kids(node)) {
+            if (kind(row) != "/TR") continue;
+            auto& cells = table.emplace_back();
+            for (QPDFObjectHandle cell : kids(row)) {
+                std::string name = kind(cell).substr(1);
+                if (name == "TH" && cell.getKey("/A").isDictionary() &&
+                    cell.getKey("/A").getKey("/Scope").isName())
+                    name += ":" + cell.getKey("/A").getKey("/Scope").getName().substr(1);
+                cells.push_back(name);
+            }
+        }
+        return;
+    }
+    if (node.hasKey("/K")) Tables(node.getKey("/K"), found);
+}
+
+}  // namespace
+
+// Every table a screen reader meets in the packs is a table: the results, the
+// plan's, the groups, the record, 3 × □, the sorting and 考えよう; every row
+// with all its cells, empty ones too, and every head cell with its scope.
+TEST(PdfStructure, EveryTableIsATableOfWholeRows) {
+    const std::vector<TableOutcome> every = lesson::EveryTableOnTheProgram();
+    for (const auto& tables : {lesson::DefaultWorksheetTables(), every})
+        for (Language language : {Language::Japanese, Language::English}) {
+            const std::string file = ::testing::TempDir() + "tables.pdf";
+            ASSERT_EQ(testing_support::WriteLessonPack(file, Pack::Teacher, tables, every, language), "");
+            QPDF pdf;
+            pdf.processFile(file.c_str());
+            std::vector<std::vector<std::vector<std::string>>> found;
+            Tables(pdf.getRoot().getKey("/StructTreeRoot"), found);
+            std::size_t results = 0;
+            for (const auto& table : found) {
+                ASSERT_FALSE(table.empty());
+                for (const auto& row : table) {
+                    EXPECT_EQ(row.size(), table.front().size()) << "a row that lacks cells";
+                    for (const std::string& cell : row)
+                        EXPECT_TRUE(cell == "TD" || cell == "TH:Column" || cell == "TH:Row") << cell;
+                }
+                results += table.front() == std::vector<std::string>(9, "TH:Column");
+            }
+            // The plan's tables, the groups, the forms and the results, at the least.
+            EXPECT_GE(found.size(), 3u + 1 + 4 + 1);
+            EXPECT_GE(results, 1u) << "the results are no table";
+        }
+}
+
 // The pupils' pages' boxes open with headings a screen reader can move by
 // (ことばの約束, each lesson's ふり返り, the map's legend and rule); English
 // figures' words are sentences apart.
