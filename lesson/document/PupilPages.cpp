@@ -157,8 +157,8 @@ Page MapPage(const std::vector<TableOutcome>& every, bool filled, Language langu
     for (Corner corner : {Corner::TopRight, Corner::TopLeft, Corner::BottomRight}) {
         std::string reaching;
         std::size_t count = 0;
-        for (const TableOutcome& t : filled ? every : std::vector<TableOutcome>{})
-            if (t.corner == corner)
+        for (const TableOutcome& t : every)
+            if (filled && t.corner == corner)
                 reaching += (count++ ? std::string(figures.listSeparator) : std::string()) +
                             SizeName(t.width, t.height);
         if (count)
