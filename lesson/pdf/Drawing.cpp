@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "lesson/document/Clauses.h"
 
@@ -16,57 +18,114 @@ void SetColour(cairo_t* cr, const Rgb& c) {
     cairo_set_source_rgb(cr, c.r, c.g, c.b);
 }
 
-// In a text of another language, a Japanese name stays whole on its line
-// (a word joiner between its characters), and so does a size: 3 × 2.
-std::string JapaneseWordsJoined(const std::string& text) {
-    std::string out;
-    bool lastJapanese = false;
+// What pango is given: the text without its phrase marks, and the byte
+// ranges inside which no line may break. Invisible joiners would do the same
+// on paper, but cairo tags each as a span of its own, and a screen reader
+// following the structure then reads one character of each line.
+struct Unbreakable {
+    std::string text;
+    std::vector<std::pair<std::size_t, std::size_t>> ranges;
+    std::vector<std::size_t> marks;  // where a phrase ends: a break meant
+
+    void Hold(std::size_t start, std::size_t end) {
+        if (end > start) ranges.emplace_back(start, end);
+    }
+};
+
+std::size_t LengthAt(const std::string& text, std::size_t i) {
+    return std::min(CharacterLength(static_cast<unsigned char>(text[i])), text.size() - i);
+}
+
+bool IsJapaneseAt(const std::string& text, std::size_t i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    return LengthAt(text, i) == 3 && lead >= 0xE3 && lead <= 0xE9;
+}
+
+// In a text of another language, a Japanese name stays whole on its line,
+// and so does a size: 3 × 2.
+Unbreakable JapaneseWordsJoined(const std::string& text) {
+    Unbreakable out{text, {}, {}};
+    const std::string times = " \u00D7 ";
+    for (std::size_t at = text.find(times); at != std::string::npos;
+         at = text.find(times, at + times.size())) {
+        const std::size_t after = at + times.size();
+        out.Hold(at, after < text.size() ? after + LengthAt(text, after) : text.size());
+    }
     for (std::size_t i = 0; i < text.size();) {
-        if (text.compare(i, 4, " \u00D7 ") == 0) {
-            out += "\u00A0\u00D7\u00A0";
-            i += 4;
-            lastJapanese = false;
-            continue;
-        }
-        const std::size_t length = CharacterLength(static_cast<unsigned char>(text[i]));
-        const bool japanese = length == 3 && static_cast<unsigned char>(text[i]) >= 0xE3 &&
-                              static_cast<unsigned char>(text[i]) <= 0xE9;
-        if (japanese && lastJapanese) out += "\u2060";
-        out.append(text, i, length);
-        lastJapanese = japanese;
-        i += length;
+        std::size_t end = i;
+        while (end < text.size() && IsJapaneseAt(text, end)) end += LengthAt(text, end);
+        out.Hold(i, end);
+        i = end == i ? i + LengthAt(text, i) : end;
     }
     return out;
 }
 
 // A text whose phrases are marked with '|' may break between them and nowhere
-// else: a word joiner (U+2060) between the characters inside a phrase, a
-// zero-width space (U+200B) at each mark. A phrase longer than a line (of
-// `longest` characters) is left to pango's own breaking, which keeps 。 and
-// 、 off a line's start, so that nothing runs past its width. Texts without
-// marks are left as they are.
-std::string Phrased(const std::string& text, std::size_t longest) {
+// else. A phrase longer than a line (of `longest` characters) is left to
+// pango's own breaking, which keeps 。 and 、 off a line's start, so that
+// nothing runs past its width. Texts without marks are left as they are.
+Unbreakable Phrased(const std::string& text, std::size_t longest) {
     if (text.find('|') == std::string::npos) return JapaneseWordsJoined(text);
-    std::string out;
+    Unbreakable out;
     for (std::size_t start = 0; start <= text.size();) {
         std::size_t end = text.find('|', start);
         if (end == std::string::npos) end = text.size();
         std::size_t characters = 0;
-        for (std::size_t i = start; i < end;
-             i += CharacterLength(static_cast<unsigned char>(text[i])))
-            ++characters;
-        const bool joined = characters <= longest;
-        for (std::size_t i = start; i < end;) {
-            const std::size_t length = CharacterLength(static_cast<unsigned char>(text[i]));
-            if (joined && i > start) out += "\u2060";
-            out.append(text, i, length);
-            i += length;
-        }
+        for (std::size_t i = start; i < end; i += LengthAt(text, i)) ++characters;
+        const std::size_t placed = out.text.size();
+        out.text.append(text, start, end - start);
+        if (characters <= longest) out.Hold(placed, out.text.size());
         if (end == text.size()) break;
-        out += "\u200B";
+        out.marks.push_back(out.text.size());
         start = end + 1;
     }
     return out;
+}
+
+// A no-break space becomes a plain one held to its neighbours. The font
+// draws both with one glyph, which cairo can map to only one of them: the
+// other would be tagged a span of its own, where screen readers stop.
+Unbreakable PlainSpaces(Unbreakable unbreakable) {
+    const std::string noBreak = "\u00A0";
+    std::string& text = unbreakable.text;
+    for (std::size_t at = text.find(noBreak); at != std::string::npos;
+         at = text.find(noBreak, at)) {
+        text.replace(at, noBreak.size(), " ");
+        for (auto& [start, end] : unbreakable.ranges) {
+            if (start > at) start -= 1;
+            if (end > at) end -= 1;
+        }
+        bool marked = false;
+        for (std::size_t& mark : unbreakable.marks) {
+            if (mark > at) mark -= 1;
+            marked = marked || mark == at + 1;
+        }
+        std::size_t before = at;
+        while (before > 0 && (static_cast<unsigned char>(text[before - 1]) & 0xC0) == 0x80)
+            --before;
+        if (before > 0) --before;
+        // A phrase may end in the space: the line may still break after it.
+        const std::size_t after =
+            marked || at + 1 == text.size() ? at + 1 : at + 1 + LengthAt(text, at + 1);
+        unbreakable.Hold(before, after);
+        at += 1;
+    }
+    return unbreakable;
+}
+
+void SetText(PangoLayout* layout, const Unbreakable& given) {
+    const Unbreakable unbreakable = PlainSpaces(given);
+    pango_layout_set_text(layout, unbreakable.text.c_str(), -1);
+    PangoAttrList* attributes = pango_layout_get_attributes(layout);
+    PangoAttrList* held = attributes ? pango_attr_list_copy(attributes) : pango_attr_list_new();
+    for (const auto& [start, end] : unbreakable.ranges) {
+        PangoAttribute* attribute = pango_attr_allow_breaks_new(FALSE);
+        attribute->start_index = static_cast<guint>(start);
+        attribute->end_index = static_cast<guint>(end);
+        pango_attr_list_insert(held, attribute);
+    }
+    pango_layout_set_attributes(layout, held);
+    pango_attr_list_unref(held);
 }
 
 PangoLayout* LayoutIn(cairo_t* cr, double size, bool bold) {
@@ -77,6 +136,31 @@ PangoLayout* LayoutIn(cairo_t* cr, double size, bool bold) {
     pango_layout_set_font_description(layout, font);
     pango_font_description_free(font);
     return layout;
+}
+
+// Each line is shown as a text of its own, keeping the space it broke at.
+// Shown by the wrapped layout, that space would be an empty glyph, which
+// cairo tags as an empty span: a screen reader following the structure
+// stops there, and the words after the first line are never read.
+void ShowLines(cairo_t* cr, PangoLayout* layout, double size, bool bold, double left, double top) {
+    const char* text = pango_layout_get_text(layout);
+    PangoLayoutIter* lines = pango_layout_get_iter(layout);
+    do {
+        const PangoLayoutLine* line = pango_layout_iter_get_line_readonly(lines);
+        std::string words(text + line->start_index, static_cast<std::size_t>(line->length));
+        while (!words.empty() && (words.back() == '\n' || words.back() == '\r')) words.pop_back();
+        PangoRectangle logical;
+        pango_layout_iter_get_line_extents(lines, nullptr, &logical);
+        const int baseline = pango_layout_iter_get_baseline(lines);
+        PangoLayout* shown = LayoutIn(cr, size, bold);
+        pango_layout_set_text(shown, words.c_str(), -1);
+        cairo_move_to(
+            cr, left + static_cast<double>(logical.x) / PANGO_SCALE,
+            top + static_cast<double>(baseline - pango_layout_get_baseline(shown)) / PANGO_SCALE);
+        pango_cairo_show_layout(cr, shown);
+        g_object_unref(shown);
+    } while (pango_layout_iter_next_line(lines));
+    pango_layout_iter_free(lines);
 }
 
 }  // namespace
@@ -110,15 +194,14 @@ double DrawText(cairo_t* cr, const std::string& text, double x, double y, double
     }
     // A line holds about as many Japanese characters as its width has ems.
     const auto longest = static_cast<std::size_t>(width > 0 ? width / size : 0);
-    pango_layout_set_text(layout, Phrased(marked, longest).c_str(), -1);
+    SetText(layout, Phrased(marked, longest));
     int w = 0, h = 0;
     pango_layout_get_size(layout, &w, &h);
     double left = x;
     if (width <= 0 && align == Align::Centre) left -= w / 2.0 / PANGO_SCALE;
     if (width <= 0 && align == Align::Right) left -= static_cast<double>(w) / PANGO_SCALE;
-    cairo_move_to(cr, left, y);
     cairo_tag_begin(cr, tag, "");
-    pango_cairo_show_layout(cr, layout);
+    ShowLines(cr, layout, size, bold, left, y);
     cairo_tag_end(cr, tag);
     cairo_new_path(cr);  // or the next arc would start with a line from here
     g_object_unref(layout);

@@ -109,7 +109,8 @@ TEST(PdfStructure, EachPackHasItsOwnTitleItsLanguageAnOutlineAndTags) {
             << c.name << ": the title " << w.title << " names its tables";
         EXPECT_EQ(w.language, c.lang) << c.name;
         // The same title and language in the XMP metadata.
-        EXPECT_NE(w.xmp.find("<rdf:li xml:lang=\"x-default\">" + w.title + "</rdf:li>"), std::string::npos)
+        EXPECT_NE(w.xmp.find("<rdf:li xml:lang=\"x-default\">" + w.title + "</rdf:li>"),
+                  std::string::npos)
             << c.name << ": " << w.xmp;
         EXPECT_NE(w.xmp.find("<dc:language><rdf:Bag><rdf:li>" + std::string(c.lang) + "</rdf:li>"),
                   std::string::npos)
@@ -189,7 +190,8 @@ TEST(PdfStructure, FiguresHaveTheirWordsAndFormsAreTables) {
     // The filled map says which tables reach each corner: all 81 of them.
     const std::string& filled = figures.back();
     std::size_t named = 0;
-    for (std::size_t at = filled.find(" × "); at != std::string::npos; at = filled.find(" × ", at + 1))
+    for (std::size_t at = filled.find(" × "); at != std::string::npos;
+         at = filled.find(" × ", at + 1))
         ++named;
     EXPECT_NE(filled.find("右上に着くのは"), std::string::npos) << filled;
     EXPECT_NE(filled.find("左上に着くのは"), std::string::npos) << filled;
@@ -241,7 +243,8 @@ TEST(PdfStructure, EveryTableIsATableOfWholeRows) {
     for (const auto& tables : {lesson::DefaultWorksheetTables(), every})
         for (Language language : {Language::Japanese, Language::English}) {
             const std::string file = ::testing::TempDir() + "tables.pdf";
-            ASSERT_EQ(testing_support::WriteLessonPack(file, Pack::Teacher, tables, every, language), "");
+            ASSERT_EQ(
+                testing_support::WriteLessonPack(file, Pack::Teacher, tables, every, language), "");
             QPDF pdf;
             pdf.processFile(file.c_str());
             std::vector<std::vector<std::vector<std::string>>> found;
@@ -252,7 +255,8 @@ TEST(PdfStructure, EveryTableIsATableOfWholeRows) {
                 for (const auto& row : table) {
                     EXPECT_EQ(row.size(), table.front().size()) << "a row that lacks cells";
                     for (const std::string& cell : row)
-                        EXPECT_TRUE(cell == "TD" || cell == "TH:Column" || cell == "TH:Row") << cell;
+                        EXPECT_TRUE(cell == "TD" || cell == "TH:Column" || cell == "TH:Row")
+                            << cell;
                 }
                 results += table.front() == std::vector<std::string>(9, "TH:Column");
             }
@@ -269,8 +273,8 @@ TEST(PdfStructure, BoxesHaveHeadingsAndWordsAreSentences) {
     const std::vector<TableOutcome> every = lesson::EveryTableOnTheProgram();
     for (Language language : {Language::Japanese, Language::English}) {
         const std::string file = ::testing::TempDir() + "headings.pdf";
-        ASSERT_EQ(testing_support::WriteLessonPack(file, Pack::Pupils,
-                                                   lesson::DefaultWorksheetTables(), every, language),
+        ASSERT_EQ(testing_support::WriteLessonPack(
+                      file, Pack::Pupils, lesson::DefaultWorksheetTables(), every, language),
                   "");
         QPDF pdf;
         pdf.processFile(file.c_str());
@@ -284,4 +288,68 @@ TEST(PdfStructure, BoxesHaveHeadingsAndWordsAreSentences) {
                 EXPECT_FALSE((words[i - 1] == '.' || words[i - 1] == ')') && std::isupper(words[i]))
                     << words;
     }
+}
+
+namespace {
+
+// The characters of a text but its spaces, sorted: what is read, in any order.
+std::vector<std::string> CharactersOf(const std::string& text) {
+    std::vector<std::string> characters;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        std::string character = text.substr(i, length);
+        i += length;
+        // pdftotext prints an ideographic space as a plain one.
+        if (character == "\u00A0" || character == "\u3000" || (length == 1 && std::isspace(lead)))
+            continue;
+        characters.push_back(std::move(character));
+    }
+    std::sort(characters.begin(), characters.end());
+    return characters;
+}
+
+// The words of every element of the structure, as pdfinfo prints them quoted.
+std::string StructureText(const std::string& file) {
+    const std::string printed = Shell("pdfinfo -struct-text '" + file + "'");
+    std::string words;
+    for (std::size_t at = 0; at < printed.size();) {
+        const std::size_t end = printed.find('\n', at);
+        std::string line = printed.substr(at, end - at);
+        at = end == std::string::npos ? printed.size() : end + 1;
+        const std::size_t open = line.find('"');
+        if (open != std::string::npos && line.size() > open + 1 && line.back() == '"')
+            words += line.substr(open + 1, line.size() - open - 2) + "\n";
+    }
+    return words;
+}
+
+}  // namespace
+
+// A screen reader that follows the structure reads every word the page
+// shows, not the first character or the first line of each element.
+TEST(PdfStructure, TheStructureHoldsEveryWordOnThePages) {
+    const std::vector<TableOutcome> every = lesson::EveryTableOnTheProgram();
+    std::vector<TableOutcome> large;
+    for (auto [w, h] : {std::pair{20, 20}, {3, 5}, {12, 8}})
+        large.push_back(lesson::Describe(lesson::ModelPath(w, h)));
+    struct Case {
+        Pack pack;
+        std::vector<TableOutcome> tables;
+    };
+    const Case cases[] = {{Pack::Teacher, lesson::DefaultWorksheetTables()},
+                          {Pack::Pupils, large},
+                          {Pack::Teacher, every}};
+    for (const Case& c : cases)
+        for (Language language : {Language::Japanese, Language::English}) {
+            const std::string file = ::testing::TempDir() + "words.pdf";
+            ASSERT_EQ(testing_support::WriteLessonPack(file, c.pack, c.tables, every, language),
+                      "");
+            const std::vector<std::string> shown =
+                CharactersOf(Shell("pdftotext '" + file + "' -"));
+            const std::vector<std::string> read = CharactersOf(StructureText(file));
+            ASSERT_GT(shown.size(), 1000u);
+            EXPECT_EQ(read.size(), shown.size()) << c.tables.size() << " tables";
+            EXPECT_TRUE(read == shown) << c.tables.size() << " tables";
+        }
 }
