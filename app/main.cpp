@@ -1,8 +1,10 @@
 // Tamatsuki: opens the window console and hands control to the simulation.
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "console/backends/SdlConsole.h"
+#include "narration/SimulationNarrator.h"
 #include "simulation/Simulation.h"
 
 int main() {
@@ -11,6 +13,8 @@ int main() {
         std::fprintf(stderr, "tamatsuki: %s\n", opened.error.c_str());
         return 1;
     }
+    // A screen reader, when the desktop has one on, hears what the narrator says.
+    opened.console->SetNarrator(std::make_unique<narration::SimulationNarrator>());
     opened.console->OnWarning([](const std::string& warning) {
         std::fprintf(stderr, "tamatsuki: %s\n", warning.c_str());
     });

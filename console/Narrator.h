@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace console {
 
@@ -23,5 +24,11 @@ class Narrator {
     // asks, then a line for each step of it, for a list to walk (UTF-8).
     virtual const std::string& Path() const = 0;
 };
+
+// What is said when the user asks for the path: its summary, which names
+// each wall already, not every step again.
+inline std::string_view PathSummary(std::string_view path) {
+    return path.substr(0, path.find('\n'));
+}
 
 }  // namespace console

@@ -15,6 +15,7 @@
 
 #include "console/BeepTone.h"
 #include "console/FrameScaler.h"
+#include "console/backends/DesktopSpeech.h"
 
 namespace console {
 namespace {
@@ -86,6 +87,8 @@ struct SdlConsole::Impl {
     std::vector<std::uint32_t> converted;
     int surfaceWidth = 0, surfaceHeight = 0;  // the surface the layout was made for
     std::chrono::nanoseconds frameInterval{16'666'667};
+    DesktopSpeech speech;
+    std::string path;  // the narrator's path so far, said at F2
 };
 
 SdlConsole::SdlConsole(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
@@ -291,6 +294,9 @@ void SdlConsole::TakeInput() {
                     if (!event.key.repeat) ToggleFullscreen();
                 } else if (key >= SDLK_F1 && key <= SDLK_F10) {
                     if (!event.key.repeat) PressFunctionKey(key - SDLK_F1 + 1);
+                    // F2, which the program never reads, asks for the path so far.
+                    if (key == SDLK_F2 && !event.key.repeat)
+                        impl_->speech.Say(std::string(PathSummary(impl_->path)));
                 } else {
                     if (const std::string& text = KeyText(key); !text.empty())
                         Arrive(Input::Key(text));
@@ -311,6 +317,11 @@ void SdlConsole::TakeInput() {
                 break;
         }
     }
+}
+
+void SdlConsole::Speak(const std::string& said, const std::string&, const std::string& path) {
+    impl_->speech.Say(said);
+    impl_->path = path;
 }
 
 void SdlConsole::ToggleFullscreen() {

@@ -47,6 +47,9 @@ class SdlConsole : public LiveConsole {
     bool Wait(std::chrono::nanoseconds wait, bool forKey) override;
     void Tend() override;
     void PlayBeep() override;
+    // To the desktop's screen reader, through its speech service.
+    void Speak(const std::string& said, const std::string& description,
+               const std::string& path) override;
     Clock::time_point Now() const override { return Clock::now(); }
 
   private:

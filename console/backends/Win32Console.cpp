@@ -650,7 +650,7 @@ void Win32Console::TakeInput() {
     for (Input& input : inputs) Arrive(std::move(input));
     if (m.pathAsked) {
         m.pathAsked = false;
-        m.reader.Say(m.path.substr(0, m.path.find('\n')));  // the summary: its steps are in it
+        m.reader.Say(std::string(PathSummary(m.path)));
     }
     std::vector<POINT> clicks;
     clicks.swap(m.clicks);
