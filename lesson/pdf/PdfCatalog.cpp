@@ -73,8 +73,8 @@ std::string XmlEscaped(const std::string& text) {
 }
 
 // The title and the language as XMP, which PDF/UA readers and catalogues
-// look for. (The pack claims no PDF/UA conformance: not all its tables are
-// tagged as tables yet.)
+// look for. (The pack claims no PDF/UA conformance: its rules and frames are
+// drawn outside the structure, not marked as artifacts.)
 std::string Xmp(const std::string& title, const std::string& language) {
     return "<?xpacket begin=\"\xEF\xBB\xBF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
            "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">"
