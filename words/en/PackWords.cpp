@@ -80,7 +80,7 @@ constexpr PackWords kPackWords{
     .bouncesQuestion = "Compare the bounces with width ÷ gcd and height ÷ gcd. What do you notice?",
     .think = "Think about it",
     .tooLarge =
-        "Tables wider or higher than 9 cannot be tried on the program. Which corner will the ball "
+        "Tables wider or taller than 9 cannot be tried on the program. Which corner will the ball "
         "reach, how many bounces will it make, and how many squares will it cross? Use the "
         "pattern, and say why.",
     .beyondTheProgram = "The program cannot show this table: draw it and count.",

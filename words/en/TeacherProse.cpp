@@ -81,7 +81,7 @@ constexpr TeacherProse kTeacherProse{
             "right"}}}},
     .period1Steps =
         {{"Start", Fixed, 5,
-          "Hand out a device for two and open the Tamatsuki simulation; run the ball once.",
+          "Give each pair one device and open the Tamatsuki simulation; run the ball once.",
           Nothing, "T: Where does the ball stop?\nP: In a corner.",
           "◇ Pairs whose page will not open use the one-file page (tamatsuki.html)."},
          {"Start", Fixed, 5,
@@ -173,7 +173,7 @@ constexpr TeacherProse kTeacherProse{
           "◇ Tables of one shape are best seen through the divided sides."},
          {"Explore", Rest, 5, "Talk about even, odd and the corner (question).", Nothing,
           "T: What happens when W ÷ g is even?\nP: Bottom right; when H ÷ g is even, top left.",
-          "◇ Mention that both are never even.",
+          "◇ Mention that the two are never both even.",
           "☆ Thinking: explains the corner's pattern with even and odd numbers (worksheet, "
           "talk)."},
          {"Explore", Fixed, 7,
