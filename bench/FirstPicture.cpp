@@ -15,9 +15,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <cstdio>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -90,7 +90,8 @@ int main(int argc, char** argv) {
     }
     XSetErrorHandler(IgnoreErrors);
     if (std::strcmp(argv[1], "--changes") == 0) {
-        const int status = WatchChanges(display, std::strtoul(argv[2], nullptr, 0), std::atof(argv[3]));
+        const int status =
+            WatchChanges(display, std::strtoul(argv[2], nullptr, 0), std::atof(argv[3]));
         XCloseDisplay(display);
         return status;
     }

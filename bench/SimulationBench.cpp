@@ -5,6 +5,7 @@
 
 #include "console/backends/HeadlessConsole.h"
 #include "simulation/Simulation.h"
+#include "simulation/SimulationProbe.h"
 
 namespace {
 
@@ -57,7 +58,8 @@ void BM_TurnOfTheBallRun(benchmark::State& state) {
         std::chrono::steady_clock::time_point first, last;
         con.SetObserver([&](console::Operation op) {
             if (op != console::Operation::Circle ||
-                sim.CurrentPhase() != simulation::Simulation::Phase::BallRun)
+                simulation::SimulationProbe::CurrentPhase(sim) !=
+                    simulation::Simulation::Phase::BallRun)
                 return;
             last = std::chrono::steady_clock::now();
             lastTurn = con.Turn();

@@ -5,6 +5,8 @@
 #include <chrono>
 
 #include "console/backends/SdlConsole.h"
+#include "console/probe/LiveProbe.h"
+#include "console/probe/SdlProbe.h"
 
 namespace {
 
@@ -28,7 +30,7 @@ BENCHMARK(BM_WindowPeriodicWork)->Unit(benchmark::kMicrosecond);
 void PresentWholeChanges(benchmark::State& state, int width, int height) {
     auto window = OpenWindow(state);
     if (!window) return;
-    window->ResizeForTest(width, height);
+    console::SdlProbe::Resize(*window, width, height);
     window->PresentFrame();
     int colour = 0;
     for (auto _ : state) {
@@ -36,7 +38,7 @@ void PresentWholeChanges(benchmark::State& state, int width, int height) {
                      console::LineKind::FilledBox);
         window->PresentFrame();
     }
-    state.counters["wholeScale"] = window->WindowGeometry().wholeScale;
+    state.counters["wholeScale"] = console::SdlProbe::WindowGeometry(*window).wholeScale;
 }
 void BM_WindowPresentAtTwice(benchmark::State& state) {
     PresentWholeChanges(state, 1280, 840);
@@ -52,7 +54,7 @@ BENCHMARK(BM_WindowPresentAtAFraction)->Unit(benchmark::kMicrosecond);
 void BM_WindowPresentBallStepAtAFraction(benchmark::State& state) {
     auto window = OpenWindow(state);
     if (!window) return;
-    window->ResizeForTest(1366, 768);
+    console::SdlProbe::Resize(*window, 1366, 768);
     window->PresentFrame();
     int x = 43, y = 367;
     for (auto _ : state) {
@@ -70,7 +72,7 @@ void BM_WindowOpen(benchmark::State& state) {
     for (auto _ : state) {
         auto window = OpenWindow(state);
         if (!window) return;
-        benchmark::DoNotOptimize(window->FramesPresented());
+        benchmark::DoNotOptimize(console::LiveProbe::FramesPresented(*window));
     }
 }
 BENCHMARK(BM_WindowOpen)->Unit(benchmark::kMillisecond)->Iterations(5);

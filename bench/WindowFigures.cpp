@@ -25,6 +25,7 @@
 
 #include "console/Cp932.h"
 #include "console/backends/SdlConsole.h"
+#include "console/probe/OperationProbe.h"
 #include "simulation/Simulation.h"
 
 // Last: Xlib defines names such as None and Status as macros.
@@ -429,7 +430,8 @@ int main(int argc, char** argv) {
     }
     const double firstFrameMs = Milliseconds(Clock::now() - start);
     Script script(*opened.console);
-    opened.console->SetOperationObserver([&](Operation op) { script.OnOperation(op); });
+    const console::OperationWatch watch(*opened.console,
+                                        [&](Operation op) { script.OnOperation(op); });
     opened.console->Run([](console::Console& con) { simulation::Simulation(con).Entry(); });
     script.Report(firstFrameMs, startScreenMs);
     return 0;

@@ -153,17 +153,14 @@ class Console {
         screenChanged_ = false;
         drawnRows_ = {};
     }
-    // Seen before every operation's checkpoint (scripted tests).
-    void SetOperationHook(std::function<void(Operation)> hook) { hook_ = std::move(hook); }
     // How often ReadKey has found no key: a count that grows while the program polls for one.
     std::uint64_t EmptyKeyReads() const { return emptyKeyReads_; }
 
   private:
-    void Enter(Operation op) {
-        if (hook_) [[unlikely]]
-            hook_(op);
-        TrapCheckpoint();
-    }
+    // An operation's checkpoint, on entry. Defined in OperationEntry.cpp; the
+    // tests and the benchmarks link OperationProbe's instead, which also tells
+    // a watcher of the operation first.
+    void Enter(Operation op);
     void Service();
     void UpdateDue();
     // Rows top to bottom, inclusive, clipped to the canvas.
@@ -190,7 +187,6 @@ class Console {
     double originX_ = 0, originY_ = 0, scaleX_ = 1, scaleY_ = 1;
     bool screenChanged_ = false;  // nothing to show before the program draws
     RowSpan drawnRows_;
-    std::function<void(Operation)> hook_;
 };
 
 }  // namespace console

@@ -36,7 +36,6 @@ class LiveConsole : public Console {
     void PollAndPresent();
     // Composes what the program drew and shows it now.
     void PresentFrame();
-    int FramesPresented() const { return framesPresented_; }
     // Where warnings go (no sound device): one sentence each, the program
     // runs on. Those that came before a sink was set are handed to it at once.
     void OnWarning(std::function<void(const std::string&)> sink);
@@ -103,6 +102,7 @@ class LiveConsole : public Console {
     std::string CurrentTimeOfDay() const override;
 
   private:
+    friend class LiveProbe;
     static constexpr std::uint64_t kTurnsAfterInput = 64;
     void Periodic() final;
 

@@ -23,12 +23,12 @@ class Simulation {
     [[noreturn]] void RunSimulation();
 
     const SimState& State() const { return s; }
-    // Which phase of a pass the program is in, for those who watch it run
-    // (tests, benchmarks): the ball run begins as it prints its start time.
+    // Which phase of a pass the program is in: the ball run begins as it
+    // prints its start time.
     enum class Phase { StartScreen, Sizing, BallRun, EndPrompt };
-    Phase CurrentPhase() const { return phase_; }
 
   private:
+    friend class SimulationProbe;
     struct Restart {};
 
     // A checkpoint before a statement that is no console call.

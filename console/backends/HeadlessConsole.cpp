@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <vector>
 
+#include "console/probe/OperationProbe.h"
+
 namespace console {
 
-HeadlessConsole::HeadlessConsole() {
-    SetOperationHook([this](Operation op) { OnOperation(op); });
+HeadlessConsole::HeadlessConsole()
+    : watch_(std::make_unique<OperationWatch>(*this, [this](Operation op) { OnOperation(op); })) {
     ScheduleNextPeriodic();
 }
+
+HeadlessConsole::~HeadlessConsole() = default;
 
 void HeadlessConsole::TypeAhead(const Input& input) {
     Give(input);

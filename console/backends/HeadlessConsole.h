@@ -7,12 +7,15 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "console/Console.h"
 
 namespace console {
+
+class OperationWatch;
 
 class HeadlessConsole : public Console {
   public:
@@ -26,6 +29,7 @@ class HeadlessConsole : public Console {
     using Input = console::Input;
 
     HeadlessConsole();
+    ~HeadlessConsole() override;
 
     // Queued before the program starts.
     void TypeAhead(const Input& input);
@@ -70,6 +74,7 @@ class HeadlessConsole : public Console {
     std::vector<std::uint64_t> beeps_;
     std::function<void(Operation)> observer_;
     std::function<void()> idleObserver_;
+    std::unique_ptr<OperationWatch> watch_;  // how it sees each operation
 };
 
 }  // namespace console

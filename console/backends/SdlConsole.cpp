@@ -13,83 +13,9 @@
 #include <thread>
 #include <vector>
 
-#include "console/BeepTone.h"
-#include "console/FrameScaler.h"
-#include "console/backends/DesktopSpeech.h"
+#include "SdlConsoleImpl.h"
 
 namespace console {
-namespace {
-
-// A short tone and the gap after it, queued as one piece so that beeps in a
-// row are heard one after another, never blocking the program.
-class Beeper {
-  public:
-    static constexpr int kRate = kBeepRate;
-
-    bool Open(std::string& warning) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            warning =
-                std::string("no audio device (") + SDL_GetError() + "); running without sound.";
-            return false;
-        }
-        SDL_AudioSpec want{};
-        want.freq = kRate;
-        want.format = AUDIO_S16SYS;
-        want.channels = 1;
-        want.samples = 512;
-        device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-        if (device_ == 0) {
-            warning =
-                std::string("no audio device (") + SDL_GetError() + "); running without sound.";
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            return false;
-        }
-        tone_ = BeepTone(kRate);
-        return true;
-    }
-    void Close() {
-        if (device_ == 0) return;
-        SDL_CloseAudioDevice(device_);
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        device_ = 0;
-    }
-    void Beep() {
-        if (device_ == 0) return;
-        // A storm of beeps must not queue up minutes of sound.
-        constexpr Uint32 kMaxQueued = kRate * sizeof(Sint16);
-        if (SDL_GetQueuedAudioSize(device_) > kMaxQueued) return;
-        SDL_QueueAudio(device_, tone_.data(), static_cast<Uint32>(tone_.size() * sizeof(Sint16)));
-        if (!playing_) SDL_PauseAudioDevice(device_, 0);
-        playing_ = true;
-    }
-    // A device left running plays silence and wakes its thread every few
-    // milliseconds: between beeps it is paused.
-    void PauseWhenDone() {
-        if (playing_ && SDL_GetQueuedAudioSize(device_) == 0) {
-            SDL_PauseAudioDevice(device_, 1);
-            playing_ = false;
-        }
-    }
-
-  private:
-    SDL_AudioDeviceID device_ = 0;
-    bool playing_ = false;
-    std::vector<std::int16_t> tone_;
-};
-
-}  // namespace
-
-struct SdlConsole::Impl {
-    SDL_Window* window = nullptr;
-    Beeper beeper;
-    FrameScaler scaler;
-    // The scaled frame, for a window surface whose pixels are not 0xXXRRGGBB.
-    std::vector<std::uint32_t> converted;
-    int surfaceWidth = 0, surfaceHeight = 0;  // the surface the layout was made for
-    std::chrono::nanoseconds frameInterval{16'666'667};
-    DesktopSpeech speech;
-    std::string path;  // the narrator's path so far, said at F2
-};
 
 SdlConsole::SdlConsole(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
     SetFrameInterval(impl_->frameInterval);
@@ -330,10 +256,6 @@ void SdlConsole::ToggleFullscreen() {
     LayoutChanged();
 }
 
-bool SdlConsole::Fullscreen() const {
-    return SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN;
-}
-
 void SdlConsole::ShowFrame(const std::uint32_t* frame, RowSpan, bool whole) {
     Impl& m = *impl_;
     SDL_Surface* surface = SDL_GetWindowSurface(m.window);
@@ -375,52 +297,6 @@ void SdlConsole::ShowFrame(const std::uint32_t* frame, RowSpan, bool whole) {
 
 void SdlConsole::PlayBeep() {
     impl_->beeper.Beep();
-}
-
-std::uint32_t SdlConsole::WindowPixel(int x, int y) const {
-    SDL_Surface* surface = SDL_GetWindowSurface(impl_->window);
-    if (!surface || x < 0 || y < 0 || x >= surface->w || y >= surface->h) return 0;
-    SDL_LockSurface(surface);
-    Uint32 pixel = 0;
-    std::memcpy(&pixel,
-                static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch +
-                    x * surface->format->BytesPerPixel,
-                surface->format->BytesPerPixel);
-    Uint8 r, g, b;
-    SDL_GetRGB(pixel, surface->format, &r, &g, &b);
-    SDL_UnlockSurface(surface);
-    return static_cast<std::uint32_t>(r) << 16 | g << 8 | b;
-}
-
-void SdlConsole::ResizeForTest(int width, int height, bool tellLayout) {
-    // Smaller than the minimum too, as a window manager that ignores it would.
-    SDL_SetWindowMinimumSize(impl_->window, 1, 1);
-    SDL_SetWindowSize(impl_->window, width, height);
-    if (width >= kFrameWidth && height >= kFrameHeight)
-        SDL_SetWindowMinimumSize(impl_->window, kFrameWidth, kFrameHeight);
-    if (tellLayout) LayoutChanged();
-}
-
-SdlConsole::Geometry SdlConsole::WindowGeometry() const {
-    Geometry g;
-    SDL_GetWindowPosition(impl_->window, &g.x, &g.y);
-    SDL_GetWindowSize(impl_->window, &g.width, &g.height);
-    if (SDL_GetWindowBordersSize(impl_->window, &g.borderTop, &g.borderLeft, &g.borderBottom,
-                                 &g.borderRight) != 0)
-        g.borderTop = g.borderLeft = g.borderBottom = g.borderRight = 0;
-    const FrameLayout& layout = impl_->scaler.Layout();
-    g.frameX = layout.x;
-    g.frameY = layout.y;
-    g.frameWidth = layout.width;
-    g.frameHeight = layout.height;
-    g.wholeScale = layout.wholeScale;
-    return g;
-}
-
-void SdlConsole::RequestClose() {
-    SDL_Event event{};
-    event.type = SDL_QUIT;
-    SDL_PushEvent(&event);
 }
 
 }  // namespace console

@@ -5,7 +5,6 @@
 // SDL stays inside SdlConsole.cpp.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,26 +19,7 @@ class SdlConsole : public LiveConsole {
     static Opened Open(const std::string& caption);
     ~SdlConsole() override;
 
-    // For tests and measurements.
-    // The window's pixel (0xRRGGBB) as last presented.
-    std::uint32_t WindowPixel(int x, int y) const;
-    void RequestClose();
-    // As if the user had dragged the window's border; below the minimum size
-    // too, as some window managers allow. Without tellLayout, as if the
-    // present came before the resize's event had been read.
-    void ResizeForTest(int width, int height, bool tellLayout = true);
     void ToggleFullscreen();
-    bool Fullscreen() const;
-    struct Geometry {
-        int x, y, width, height;  // the client area, in screen pixels
-        int borderTop, borderLeft, borderBottom, borderRight;
-        int frameX, frameY, frameWidth, frameHeight, wholeScale;  // the frame in the window
-    };
-    Geometry WindowGeometry() const;
-    // Seen on entry to every operation (measurements of the program's timing).
-    void SetOperationObserver(std::function<void(Operation)> observer) {
-        SetOperationHook(std::move(observer));
-    }
 
   protected:
     void TakeInput() override;
@@ -53,6 +33,7 @@ class SdlConsole : public LiveConsole {
     Clock::time_point Now() const override { return Clock::now(); }
 
   private:
+    friend class SdlProbe;
     struct Impl;
     explicit SdlConsole(std::unique_ptr<Impl> impl);
 

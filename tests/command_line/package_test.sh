@@ -55,6 +55,12 @@ echo "$depends" | grep -q 'libsdl2-2.0-0' || fail "no dependency on SDL2: $depen
 echo "$depends" | grep -q 'fonts-ipaexfont-gothic' || fail "no dependency on the lesson pack's font: $depends"
 echo "$depends" | grep -q -- '-dev' && fail "a development package among the dependencies: $depends"
 echo "$depends" | grep -q 'libpng' && fail "libpng is not needed at run time: $depends"
+echo "$depends" | grep -q 'libspeechd2' || fail "no dependency on the screen reader's speech library: $depends"
+# Nothing that only the tests and the benchmarks watch through ships: the
+# programs as built, before the package strips their names.
+probes=$(nm -C --defined-only "$build/app/tamatsuki" "$build/app/tamatsuki-table" |
+  grep -E 'Probe|OperationWatch|ForTest|WindowPixel|WindowGeometry|RequestClose|SetOperation')
+[ -z "$probes" ] || fail "a test's probe in the programs: $probes"
 description=$(dpkg-deb -f "$deb" Description)
 echo "$description" | sed -n '2,$p' | grep -q '^  ' && fail "a description line starts with two spaces: $description"
 [ "$(head -c 4 "$work/root/usr/share/icons/hicolor/64x64/apps/tamatsuki.png" | tail -c 3)" = PNG ] || fail "the icon is no PNG"

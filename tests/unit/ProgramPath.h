@@ -6,6 +6,7 @@
 #include "console/backends/HeadlessConsole.h"
 #include "lesson/model/TablePath.h"
 #include "simulation/Simulation.h"
+#include "simulation/SimulationProbe.h"
 
 namespace testing_support {
 
@@ -19,8 +20,8 @@ inline lesson::TablePath ProgramPath(int width, int height) {
     lesson::TablePath path{width, height, {}, 0};
     const auto& s = sim.State();
     con.SetObserver([&](console::Operation op) {
-        if (op == console::Operation::Circle &&
-            sim.CurrentPhase() == simulation::Simulation::Phase::BallRun)
+        if (op == console::Operation::Circle && simulation::SimulationProbe::CurrentPhase(sim) ==
+                                                    simulation::Simulation::Phase::BallRun)
             path.positions.push_back({static_cast<int>(s.X - s.SX), static_cast<int>(s.SY - s.Y),
                                       static_cast<int>(s.JYOU)});
     });

@@ -12,6 +12,7 @@
 #include "console/backends/HeadlessConsole.h"
 #include "console/backends/Png.h"
 #include "simulation/Simulation.h"
+#include "simulation/SimulationProbe.h"
 
 namespace testing_support {
 
@@ -62,7 +63,10 @@ struct Program {
         return cellText;
     }
     int Pixel(int x, int y) const { return con.GetCanvas().At(x, y); }
-    bool RunStarted() const { return sim.CurrentPhase() == simulation::Simulation::Phase::BallRun; }
+    bool RunStarted() const {
+        return simulation::SimulationProbe::CurrentPhase(sim) ==
+               simulation::Simulation::Phase::BallRun;
+    }
     bool PromptShown() const {
         return Text(45, 21, 32) == Sjis("終了しますか。（Ｙ＝１，Ｎ＝９）");
     }

@@ -10,6 +10,7 @@
 
 #include "console/FrameLayout.h"
 #include "console/backends/SdlConsole.h"
+#include "console/probe/SdlProbe.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ TEST(OpeningScale, WindowAndTitleBarFitTheScreen) {
     }
     SDL_Rect usable{};
     ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
-    const auto g = window.WindowGeometry();
+    const auto g = console::SdlProbe::WindowGeometry(window);
     SCOPED_TRACE(::testing::Message()
                  << "screen " << usable.w << " x " << usable.h << ", window " << g.width << " x "
                  << g.height << " at " << g.x << ", " << g.y << ", title bar " << g.borderTop);

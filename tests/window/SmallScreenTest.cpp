@@ -11,6 +11,8 @@
 #include "console/FrameLayout.h"
 #include "console/Palette.h"
 #include "console/backends/SdlConsole.h"
+#include "console/probe/OperationProbe.h"
+#include "console/probe/SdlProbe.h"
 #include "simulation/Simulation.h"
 
 namespace {
@@ -28,7 +30,7 @@ void PushKey(SDL_Keycode key, Uint16 mod = KMOD_NONE) {
 }
 
 // A left click on the window pixel under the middle of function key's label.
-void ClickKeyLabel(const SdlConsole::Geometry& g, int key) {
+void ClickKeyLabel(const console::SdlProbe::Geometry& g, int key) {
     SDL_Event event{};
     event.type = SDL_MOUSEBUTTONDOWN;
     event.button.button = SDL_BUTTON_LEFT;
@@ -53,9 +55,10 @@ class SmallScreen : public ::testing::Test {
     void RunWhile(const std::function<bool()>& step) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         int reads = 0;
-        window->SetOperationObserver([&](Operation op) {
+        const console::OperationWatch watch(*window, [&](Operation op) {
             if (op != Operation::ReadKey || ++reads % 4096 != 0) return;
-            if (!step() || std::chrono::steady_clock::now() > deadline) window->RequestClose();
+            if (!step() || std::chrono::steady_clock::now() > deadline)
+                console::SdlProbe::RequestClose();
         });
         window->Run([&](Console&) { simulation->Entry(); });
     }
@@ -72,7 +75,7 @@ class SmallScreen : public ::testing::Test {
 
 TEST_F(SmallScreen, OpensWholeOnTheScreenAtOneTimes) {
     SettleLayout();
-    const auto g = window->WindowGeometry();
+    const auto g = console::SdlProbe::WindowGeometry(*window);
     EXPECT_EQ(g.width, 640);
     EXPECT_EQ(g.height, 420);
     EXPECT_EQ(g.wholeScale, 1);
@@ -100,7 +103,7 @@ TEST_F(SmallScreen, FullscreenAndBackKeepTheProgramAndItsKeys) {
     const auto& s = simulation->State();
     int stage = 0;
     RunWhile([&] {
-        const auto g = window->WindowGeometry();
+        const auto g = console::SdlProbe::WindowGeometry(*window);
         switch (stage) {
             case 0:
                 PushKey(SDLK_RIGHT);
@@ -108,7 +111,9 @@ TEST_F(SmallScreen, FullscreenAndBackKeepTheProgramAndItsKeys) {
                 ++stage;
                 break;
             case 1:
-                if (!window->Fullscreen() || g.width != 1366 || g.frameWidth != 1170) break;
+                if (!console::SdlProbe::Fullscreen(*window) || g.width != 1366 ||
+                    g.frameWidth != 1170)
+                    break;
                 EXPECT_EQ(g.wholeScale, 0) << "1366 × 768 is filled at a fraction";
                 EXPECT_EQ(g.frameHeight, 768);
                 ClickKeyLabel(g, 8);
@@ -121,7 +126,8 @@ TEST_F(SmallScreen, FullscreenAndBackKeepTheProgramAndItsKeys) {
                 ++stage;
                 break;
             case 3:
-                if (window->Fullscreen() || g.width != 640 || g.frameWidth != 640) break;
+                if (console::SdlProbe::Fullscreen(*window) || g.width != 640 || g.frameWidth != 640)
+                    break;
                 ClickKeyLabel(g, 8);
                 PushKey(SDLK_UP);
                 ++stage;
@@ -145,10 +151,10 @@ TEST_F(SmallScreen, SqueezedToOnePixelAndBackShowsTheStartScreenAgain) {
     const std::uint32_t border = console::kPalette[9] & 0xFFFFFF;
     int stage = 0, looks = 0;
     RunWhile([&] {
-        const auto g = window->WindowGeometry();
+        const auto g = console::SdlProbe::WindowGeometry(*window);
         switch (stage) {
             case 0:
-                window->ResizeForTest(1, 1);
+                console::SdlProbe::Resize(*window, 1, 1);
                 ++stage;
                 break;
             case 1:
@@ -158,12 +164,13 @@ TEST_F(SmallScreen, SqueezedToOnePixelAndBackShowsTheStartScreenAgain) {
                 break;
             case 2:
                 if (++looks < 20) break;  // presents at the squeezed size a while
-                window->ResizeForTest(640, 420);
+                console::SdlProbe::Resize(*window, 640, 420);
                 ++stage;
                 break;
             case 3:
                 // The table's outer border, bottom-left, at 1×.
-                if (g.width != 640 || window->WindowPixel(35, 375) != border) break;
+                if (g.width != 640 || console::SdlProbe::WindowPixel(*window, 35, 375) != border)
+                    break;
                 ++stage;
                 return false;
         }

@@ -13,7 +13,11 @@
 #include <vector>
 
 #include "console/Palette.h"
+#include "console/probe/LiveProbe.h"
+#include "console/probe/OperationProbe.h"
+#include "console/probe/SdlProbe.h"
 #include "simulation/Simulation.h"
+#include "simulation/SimulationProbe.h"
 
 namespace {
 
@@ -29,12 +33,12 @@ class WindowTest : public ::testing::Test {
     }
     // Presents are limited to one a display frame: poll until one has happened.
     void PresentSoon() {
-        int before = window->FramesPresented();
-        for (int i = 0; i < 100 && window->FramesPresented() == before; ++i) {
+        int before = console::LiveProbe::FramesPresented(*window);
+        for (int i = 0; i < 100 && console::LiveProbe::FramesPresented(*window) == before; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
             window->PollAndPresent();
         }
-        ASSERT_GT(window->FramesPresented(), before);
+        ASSERT_GT(console::LiveProbe::FramesPresented(*window), before);
     }
     void Push(SDL_Event event) { SDL_PushEvent(&event); }
     void PushKey(SDL_Keycode key, bool repeat = false) {
@@ -49,36 +53,40 @@ class WindowTest : public ::testing::Test {
 };
 
 TEST_F(WindowTest, OpensWithTheCanvasScaledByTwo) {
-    EXPECT_GE(window->FramesPresented(), 1) << "a first frame is presented at once";
+    EXPECT_GE(console::LiveProbe::FramesPresented(*window), 1)
+        << "a first frame is presented at once";
     window->Line(0, 0, 639, 399, 15, console::LineKind::Outline);
     window->Line(10, 10, 10, 10, 2, console::LineKind::Line);
     PresentSoon();
     const std::uint32_t white = console::kPalette[15] & 0xFFFFFF;
     const std::uint32_t red = console::kPalette[2] & 0xFFFFFF;
-    EXPECT_EQ(window->WindowPixel(0, 0), white);
-    EXPECT_EQ(window->WindowPixel(1279, 799), white) << "the canvas fills the top 1280 × 800";
-    EXPECT_EQ(window->WindowPixel(20, 20), red);
-    EXPECT_EQ(window->WindowPixel(21, 21), red) << "crisp: one unit is a 2 × 2 block";
-    EXPECT_EQ(window->WindowPixel(22, 22), 0u);
-    EXPECT_NE(window->WindowPixel(20, 820), 0u) << "the key bar lies under the canvas";
+    EXPECT_EQ(console::SdlProbe::WindowPixel(*window, 0, 0), white);
+    EXPECT_EQ(console::SdlProbe::WindowPixel(*window, 1279, 799), white)
+        << "the canvas fills the top 1280 × 800";
+    EXPECT_EQ(console::SdlProbe::WindowPixel(*window, 20, 20), red);
+    EXPECT_EQ(console::SdlProbe::WindowPixel(*window, 21, 21), red)
+        << "crisp: one unit is a 2 × 2 block";
+    EXPECT_EQ(console::SdlProbe::WindowPixel(*window, 22, 22), 0u);
+    EXPECT_NE(console::SdlProbe::WindowPixel(*window, 20, 820), 0u)
+        << "the key bar lies under the canvas";
 }
 
 TEST_F(WindowTest, ResizedWindowKeepsAWholeScaleAndTheAspect) {
     window->Line(0, 0, 0, 0, 15, console::LineKind::Line);
     window->Line(639, 399, 639, 399, 15, console::LineKind::Line);
-    window->ResizeForTest(1920, 1000);
+    console::SdlProbe::Resize(*window, 1920, 1000);
     // 1920 × 1000 holds the 640 × 420 frame three times across but twice down.
     const std::uint32_t white = console::kPalette[15] & 0xFFFFFF;
     bool shown = false;
     for (int i = 0; i < 100 && !shown; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         window->PollAndPresent();
-        shown = window->WindowPixel(320, 80) == white;
+        shown = console::SdlProbe::WindowPixel(*window, 320, 80) == white;
     }
     EXPECT_TRUE(shown) << "the canvas's corner, centred at scale 2";
-    EXPECT_EQ(window->WindowPixel(321, 81), white);
-    EXPECT_EQ(window->WindowPixel(322, 82), 0u);
-    EXPECT_EQ(window->WindowPixel(320 + 1279, 80 + 799), white);
+    EXPECT_EQ(console::SdlProbe::WindowPixel(*window, 321, 81), white);
+    EXPECT_EQ(console::SdlProbe::WindowPixel(*window, 322, 82), 0u);
+    EXPECT_EQ(console::SdlProbe::WindowPixel(*window, 320 + 1279, 80 + 799), white);
 }
 
 TEST_F(WindowTest, KeysBecomeTheirTexts) {
@@ -128,7 +136,7 @@ TEST_F(WindowTest, FunctionKeysAndLabelClicksArePresses) {
 
 TEST_F(WindowTest, RunEndsCleanlyOnACloseRequest) {
     int status = window->Run([&](Console& con) {
-        window->RequestClose();
+        console::SdlProbe::RequestClose();
         for (;;) con.TrapCheckpoint();
     });
     EXPECT_EQ(status, 0);
@@ -202,10 +210,10 @@ TEST_P(WindowClosed, EndsTheProgramCleanly) {
     int count = 0;
     bool asked = false;
     simulation::Simulation sim(*window);
-    window->SetOperationObserver([&](console::Operation op) {
+    const console::OperationWatch watch(*window, [&](console::Operation op) {
         if (!asked && GetParam().closeAt(sim, op, count)) {
             asked = true;
-            window->RequestClose();
+            console::SdlProbe::RequestClose();
         }
     });
     int status = window->Run([&](Console&) { sim.Entry(); });
@@ -235,13 +243,13 @@ INSTANTIATE_TEST_SUITE_P(
                       // Asked at a disk; the window sees it in the delay that
                       // follows.
                       return op == console::Operation::Circle &&
-                             sim.CurrentPhase() == Phase::BallRun;
+                             simulation::SimulationProbe::CurrentPhase(sim) == Phase::BallRun;
                   }},
         CloseCase{"AtTheEndPrompt",
                   [](const simulation::Simulation& sim, console::Operation op, int& count) {
                       PushReturnOnce(op, count);
                       return op == console::Operation::ReadKey &&
-                             sim.CurrentPhase() == Phase::EndPrompt;
+                             simulation::SimulationProbe::CurrentPhase(sim) == Phase::EndPrompt;
                   }}),
     [](const auto& param) { return std::string(param.param.name); });
 
@@ -276,7 +284,7 @@ TEST(WindowKeys, EveryKeyAfterAStillScreenCounts) {
                 std::this_thread::sleep_for(c.apart);
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
-            window.RequestClose();
+            console::SdlProbe::RequestClose();
         });
         EXPECT_EQ(window.Run([&](Console&) { sim.Entry(); }), 0);
         keyboard.join();
