@@ -99,9 +99,21 @@ const bar = document.getElementById('bar');
 const pad = keys.querySelector('.pad');
 // Each change of the page's arrangement costs the browser a layout: what
 // is already so is left alone.
-function apply(mode, compact, barShown) {
+// Where the bar waits below, a scroll away, a line under the stage says so.
+const more = document.getElementById('more');
+more.addEventListener('click', () => {
+  bar.scrollIntoView({ block: 'nearest' });
+  document.getElementById('help-open').focus({ preventScroll: true });
+});
+function apply(mode, compact, barShown, scrolls = false) {
   page.classList.toggle('compact', compact);
   page.classList.toggle('no-bar', !barShown);
+  if (more.hidden !== barShown) more.hidden = barShown;
+  page.classList.toggle('with-cue', !barShown && !scrolls);
+  // Scrolling, the page shows the canvas first and the cue under it, above the keys.
+  if (scrolls ? more.parentNode !== stage : more.parentNode === stage) {
+    if (scrolls) stage.insertBefore(more, keys); else page.insertBefore(more, stage.nextSibling);
+  }
   const home = barShown ? bar : pad;
   if (toggle.parentNode !== home) {
     if (home === pad) pad.prepend(toggle); else bar.appendChild(toggle);
@@ -167,7 +179,7 @@ function layout() {
     best = { mode: 'below', compact: root.clientWidth < 420, barShown: !coarsePointer.matches,
              room: { width: root.clientWidth - 16, height: Infinity } };
   }
-  apply(best.mode, best.compact, best.barShown);
+  apply(best.mode, best.compact, best.barShown, root.classList.contains('scrolls'));
   // Read while the layout is still the one just measured: free, where after
   // the canvas is sized it would cost a layout of its own.
   laidOutFor = viewportNow();

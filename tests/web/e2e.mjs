@@ -760,6 +760,22 @@ async function narrow(engine) {
         await s.until(s.startScreen, 15);
         if (keysShown && !touch) await page.click('#toggle');
         await pause(300);
+        // Where the bar waits a scroll away, a line on screen says so, and a
+        // tap on it brings the help's ? into view.
+        const [barBelow, cueShown] = await page.evaluate(() => {
+          const inView = (e) => { const b = e.getBoundingClientRect(); return b.height > 0 && b.top >= 0 && b.bottom <= innerHeight + 0.5; };
+          return [!inView(document.getElementById('help-open')), inView(document.getElementById('more'))];
+        });
+        if (barBelow || cueShown) {
+          check(`${name}: the ? below is told on screen`, barBelow && cueShown);
+          if (cueShown) {
+            await page.click('#more');
+            check(`${name}: and a tap there brings it into view`, await s.until(() => page.evaluate(() => {
+              const b = document.getElementById('help-open').getBoundingClientRect();
+              return b.top >= 0 && b.bottom <= innerHeight + 0.5;
+            }), 5));
+          }
+        }
         const reached = await page.evaluate(() => {
           const canvas = document.getElementById('screen');
           return [...document.querySelectorAll('#page a, #page button')]
