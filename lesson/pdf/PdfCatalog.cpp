@@ -4,10 +4,14 @@
 #define POINTERHOLDER_TRANSITION 4
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
 #include <algorithm>
 #include <exception>
+#include <memory>
+#include <set>
+#include <vector>
 
 namespace lesson {
 
@@ -47,13 +51,14 @@ void GiveScopes(QPDFObjectHandle node) {
     if (!node.isDictionary()) return;
     if (Is(node, "/TR")) {
         const std::vector<QPDFObjectHandle> cells = Kids(node);
-        const bool allHeads =
-            std::all_of(cells.begin(), cells.end(), [](QPDFObjectHandle c) { return Is(c, "/TH"); });
+        const bool allHeads = std::all_of(cells.begin(), cells.end(),
+                                          [](QPDFObjectHandle c) { return Is(c, "/TH"); });
         for (QPDFObjectHandle cell : cells)
             if (Is(cell, "/TH")) {
                 QPDFObjectHandle attributes = QPDFObjectHandle::newDictionary();
                 attributes.replaceKey("/O", QPDFObjectHandle::newName("/Table"));
-                attributes.replaceKey("/Scope", QPDFObjectHandle::newName(allHeads ? "/Column" : "/Row"));
+                attributes.replaceKey("/Scope",
+                                      QPDFObjectHandle::newName(allHeads ? "/Column" : "/Row"));
                 cell.replaceKey("/A", attributes);
             }
         return;
@@ -61,20 +66,73 @@ void GiveScopes(QPDFObjectHandle node) {
     if (node.hasKey("/K")) GiveScopes(node.getKey("/K"));
 }
 
+// What is drawn outside the structure (the rules, frames, grids and shading
+// around the words) is marked an artifact, which a screen reader passes
+// over: each path from its first point to its painting, each image and
+// each shading. A painting inside the structure is left as it is.
+class MarkArtifacts : public QPDFObjectHandle::TokenFilter {
+  public:
+    void handleToken(QPDFTokenizer::Token const& token) override {
+        if (token.getType() != QPDFTokenizer::tt_word) {
+            operands_.push_back(token);
+            return;
+        }
+        const std::string& op = token.getValue();
+        const bool outside = depth_ == 0;
+        if (op == "BDC" || op == "BMC") ++depth_;
+        if (op == "EMC" && depth_ > 0) --depth_;
+        static const std::set<std::string> kPathStarts{"m", "re"};
+        static const std::set<std::string> kPaints{"S", "s",  "f", "F",  "f*",
+                                                   "B", "B*", "b", "b*", "n"};
+        static const std::set<std::string> kWhole{"Do", "sh", "BI"};
+        const bool starts = outside && !inPath_ && (kPathStarts.count(op) || kWhole.count(op));
+        if (starts) write("\n/Artifact BMC\n");
+        Flush(token);
+        if (starts && kWhole.count(op)) {
+            write("\nEMC\n");
+        } else if (starts) {
+            inPath_ = true;
+        } else if (inPath_ && kPaints.count(op)) {
+            write("\nEMC\n");
+            inPath_ = false;
+        }
+    }
+    void handleEOF() override {
+        for (const auto& t : operands_) writeToken(t);
+        operands_.clear();
+        if (inPath_) write("\nEMC\n");
+    }
+
+  private:
+    void Flush(QPDFTokenizer::Token const& op) {
+        for (const auto& t : operands_) writeToken(t);
+        operands_.clear();
+        writeToken(op);
+    }
+
+    std::vector<QPDFTokenizer::Token> operands_;  // and the spaces between them
+    int depth_ = 0;
+    bool inPath_ = false;
+};
+
 std::string XmlEscaped(const std::string& text) {
     std::string out;
     for (char c : text) {
-        if (c == '&') out += "&amp;";
-        else if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else out += c;
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else
+            out += c;
     }
     return out;
 }
 
 // The title and the language as XMP, which PDF/UA readers and catalogues
-// look for. (The pack claims no PDF/UA conformance: its rules and frames are
-// drawn outside the structure, not marked as artifacts.)
+// look for, and the PDF/UA identifier: every word is in the structure, every
+// other mark an artifact, every table and heading tagged, every figure told.
 std::string Xmp(const std::string& title, const std::string& language) {
     return "<?xpacket begin=\"\xEF\xBB\xBF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
            "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">"
@@ -87,6 +145,9 @@ std::string Xmp(const std::string& title, const std::string& language) {
            "<dc:language><rdf:Bag><rdf:li>" +
            XmlEscaped(language) +
            "</rdf:li></rdf:Bag></dc:language>"
+           "</rdf:Description>"
+           "<rdf:Description rdf:about=\"\" xmlns:pdfuaid=\"http://www.aiim.org/pdfua/ns/id/\">"
+           "<pdfuaid:part>1</pdfuaid:part>"
            "</rdf:Description></rdf:RDF></x:xmpmeta>\n<?xpacket end=\"w\"?>";
 }
 
@@ -109,6 +170,8 @@ std::optional<std::string> WithCatalogAndFiguresSet(const std::string& pdf,
         metadata.getDict().replaceKey("/Type", QPDFObjectHandle::newName("/Metadata"));
         metadata.getDict().replaceKey("/Subtype", QPDFObjectHandle::newName("/XML"));
         catalog.replaceKey("/Metadata", metadata);
+        for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(document).getAllPages())
+            page.addContentTokenFilter(std::make_shared<MarkArtifacts>());
         std::size_t next = 0;
         if (catalog.hasKey("/StructTreeRoot")) {
             GiveWords(catalog.getKey("/StructTreeRoot"), figures, next);

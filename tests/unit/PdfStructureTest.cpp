@@ -7,10 +7,12 @@
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFOutlineDocumentHelper.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -324,11 +326,33 @@ std::string StructureText(const std::string& file) {
     return words;
 }
 
+// What a page paints outside any marked content: neither in the structure
+// nor an artifact. Counted by operator.
+class UnmarkedPaint : public QPDFObjectHandle::TokenFilter {
+  public:
+    void handleToken(QPDFTokenizer::Token const& token) override {
+        if (token.getType() != QPDFTokenizer::tt_word) return;
+        const std::string& op = token.getValue();
+        if (op == "BDC" || op == "BMC") ++depth_;
+        if (op == "EMC") --depth_;
+        static const std::set<std::string> kPaints{"S",  "s",  "f",  "F", "f*", "B",  "B*", "b",
+                                                   "b*", "Tj", "TJ", "'", "\"", "Do", "sh"};
+        if (depth_ == 0 && kPaints.count(op)) ++unmarked[op];
+        if (depth_ < 0) ++unmarked["EMC without its start"];
+    }
+    std::map<std::string, int> unmarked;
+
+  private:
+    int depth_ = 0;
+};
+
 }  // namespace
 
 // A screen reader that follows the structure reads every word the page
-// shows, not the first character or the first line of each element.
-TEST(PdfStructure, TheStructureHoldsEveryWordOnThePages) {
+// shows, not the first character or the first line of each element, and
+// passes over every rule and frame, each marked an artifact; the fonts
+// carry their characters; the pack says it is PDF/UA.
+TEST(PdfStructure, EveryWordIsInTheStructureAndEveryOtherMarkAnArtifact) {
     const std::vector<TableOutcome> every = lesson::EveryTableOnTheProgram();
     std::vector<TableOutcome> large;
     for (auto [w, h] : {std::pair{20, 20}, {3, 5}, {12, 8}})
@@ -351,5 +375,32 @@ TEST(PdfStructure, TheStructureHoldsEveryWordOnThePages) {
             ASSERT_GT(shown.size(), 1000u);
             EXPECT_EQ(read.size(), shown.size()) << c.tables.size() << " tables";
             EXPECT_TRUE(read == shown) << c.tables.size() << " tables";
+            QPDF pdf;
+            pdf.processFile(file.c_str());
+            for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(pdf).getAllPages()) {
+                UnmarkedPaint unmarked;
+                page.filterContents(&unmarked);
+                EXPECT_TRUE(unmarked.unmarked.empty())
+                    << c.tables.size() << " tables: " << unmarked.unmarked.begin()->first << " × "
+                    << unmarked.unmarked.begin()->second;
+            }
+            QPDFObjectHandle marked = pdf.getRoot().getKey("/MarkInfo");
+            EXPECT_TRUE(marked.isDictionary() && marked.getKey("/Marked").isBool() &&
+                        marked.getKey("/Marked").getBoolValue());
+            const auto metadata = pdf.getRoot().getKey("/Metadata").getStreamData();
+            const std::string xmp(reinterpret_cast<const char*>(metadata->getBuffer()),
+                                  metadata->getSize());
+            EXPECT_NE(xmp.find("<pdfuaid:part>1</pdfuaid:part>"), std::string::npos) << xmp;
+            // Every font embedded, with the characters of its glyphs.
+            const std::string fonts = Shell("pdffonts '" + file + "'");
+            std::size_t listed = 0;
+            for (std::size_t at = fonts.find('\n', fonts.find("---"));
+                 at != std::string::npos && at + 1 < fonts.size(); at = fonts.find('\n', at + 1)) {
+                const std::string line = fonts.substr(at + 1, fonts.find('\n', at + 1) - at - 1);
+                if (line.empty()) continue;
+                ++listed;
+                EXPECT_NE(line.find(" yes yes yes "), std::string::npos) << line;
+            }
+            EXPECT_GE(listed, 2u) << fonts;
         }
 }
