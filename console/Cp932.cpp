@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "FontData.h"
+#include "text/Utf8.h"
 
 namespace console {
 namespace {
@@ -13,34 +14,10 @@ namespace {
 // The next code point of a UTF-8 text, or none for a malformed sequence
 // (which is then skipped one byte at a time).
 std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t& pos) {
-    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    unsigned char lead = byte(pos);
-    int length = lead < 0x80           ? 1
-                 : (lead >> 5) == 0x6  ? 2
-                 : (lead >> 4) == 0xE  ? 3
-                 : (lead >> 3) == 0x1E ? 4
-                                       : 0;
-    if (length == 0 || pos + length > text.size()) {
-        ++pos;
-        return std::nullopt;
-    }
-    char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        if ((byte(pos + i) & 0xC0) != 0x80) {
-            ++pos;
-            return std::nullopt;
-        }
-        cp = cp << 6 | (byte(pos + i) & 0x3F);
-    }
-    // Overlong forms (C0 B1 for "1"), surrogates and points beyond Unicode
-    // are no characters: they would let a byte in by a side door.
-    constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < kShortest[length] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) {
-        ++pos;
-        return std::nullopt;
-    }
-    pos += length;
-    return cp;
+    const auto point = text::CodePointAt(text, pos);
+    pos += point ? point->length : 1;
+    if (!point) return std::nullopt;
+    return point->value;
 }
 
 std::optional<std::uint16_t> CodeFor(char32_t cp) {
@@ -68,24 +45,6 @@ bool Convert(std::string_view utf8, std::string& out) {
     return complete;
 }
 
-void AppendUtf8(char32_t cp, std::string& out) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | cp >> 6);
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | cp >> 12);
-        out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | cp >> 18);
-        out += static_cast<char>(0x80 | (cp >> 12 & 0x3F));
-        out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 char32_t CodePointOf(const Cp932Char& c) {
     std::uint16_t point = 0;
     if (c.length == 1) {
@@ -106,7 +65,7 @@ std::string Utf8FromCp932(std::string_view cp932) {
     for (std::size_t pos = 0; pos < cp932.size();) {
         Cp932Char c = DecodeCp932(cp932, pos);
         const char32_t point = CodePointOf(c);
-        AppendUtf8(point, out);
+        text::AppendUtf8(point, out);
         // An unmapped pair leaves an ASCII trail byte to be read as itself.
         const bool asciiTrail = c.length == 2 && (c.code & 0xFF) < 0x80;
         pos += point == U'\uFFFD' && asciiTrail ? 1 : c.length;

@@ -7,25 +7,17 @@
 #include <vector>
 
 #include "Phrases.h"
+#include "text/Script.h"
 #include "words/PackWords.h"
 
 namespace lesson::document {
 namespace {
 
-// Kana and kanji are three bytes in UTF-8, from E3 81 80 (U+3040) on.
 bool IsJapanese(std::string_view text, std::size_t i) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    return i + 1 < text.size() &&
-           ((lead == 0xE3 && static_cast<unsigned char>(text[i + 1]) >= 0x81) ||
-            (lead >= 0xE4 && lead <= 0xE9));
+    return i < text.size() && text::IsKanaOrKanji(text::CodePointOrNone(text, i));
 }
-// Katakana: U+30A1 to U+30FA, and the long vowel mark U+30FC (not the middle dot).
 bool IsKatakana(std::string_view text, std::size_t i) {
-    if (i + 2 >= text.size() || static_cast<unsigned char>(text[i]) != 0xE3) return false;
-    const auto second = static_cast<unsigned char>(text[i + 1]);
-    const auto third = static_cast<unsigned char>(text[i + 2]);
-    return (second == 0x82 && third >= 0xA1) ||
-           (second == 0x83 && (third <= 0xBA || third == 0xBC));
+    return i < text.size() && text::IsKatakana(text::CodePointOrNone(text, i));
 }
 
 // A Japanese text, not an English one that names something in Japanese:
@@ -67,7 +59,7 @@ std::string Clauses(const std::string& text) {
     // A katakana word after kana or kanji starts a word of its own
     // (玉突き|シミュレーション), which BudouX may join.
     for (std::size_t i = 3; i < text.size();
-         i += CharacterLength(static_cast<unsigned char>(text[i])))
+         i += text::CharacterLength(static_cast<unsigned char>(text[i])))
         if (IsKatakana(text, i) && IsJapanese(text, i - 3) && !IsKatakana(text, i - 3))
             starts.push_back(i);
     for (std::string_view word : KeptWords())
@@ -92,7 +84,7 @@ std::string Clauses(const std::string& text) {
             out += '|';
             marked = true;
         }
-        const std::size_t length = CharacterLength(static_cast<unsigned char>(text[i]));
+        const std::size_t length = text::CharacterLength(static_cast<unsigned char>(text[i]));
         if (text[i] == ' ')
             out += "\u00A0";
         else

@@ -6,11 +6,6 @@
 
 namespace lesson::document {
 
-// The bytes of a UTF-8 character, from its first.
-inline std::size_t CharacterLength(unsigned char lead) {
-    return lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-}
-
 // Marks a Japanese text with '|' between its phrases, as BudouX finds them,
 // but never inside one of the packs' own words, nor at the spaces around its
 // letters and figures (kept as no-break spaces, a break moved past them).

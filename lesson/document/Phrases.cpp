@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "Clauses.h"
+#include "text/Utf8.h"
 
 namespace lesson::document {
 namespace {
@@ -58,8 +59,7 @@ std::vector<std::size_t> PhraseStarts(std::string_view text) {
     std::vector<std::string> c;  // the characters
     std::vector<std::size_t> at;
     for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length =
-            std::min(CharacterLength(static_cast<unsigned char>(text[i])), text.size() - i);
+        const std::size_t length = text::CharacterLengthAt(text, i);
         at.push_back(i);
         c.emplace_back(text.substr(i, length));
         i += length;

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "text/Utf8.h"
+
 namespace lesson {
 namespace {
 
@@ -25,21 +27,10 @@ std::string ShownText(const std::string& text) {
     };
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
-        const int length = c < 0x80           ? 1
-                           : (c >> 5) == 0x6  ? 2
-                           : (c >> 4) == 0xE  ? 3
-                           : (c >> 3) == 0x1E ? 4
-                                              : 0;
-        bool valid = length > 0 && i + length <= text.size();
-        char32_t cp = valid ? (length == 1 ? c : c & (0x7F >> length)) : 0;
-        for (int k = 1; valid && k < length; ++k) {
-            valid = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
-            cp = cp << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        }
-        // Overlong forms, surrogates and points beyond Unicode are no UTF-8.
-        constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (valid && (cp < kShortest[length] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF))
-            valid = false;
+        const auto point = text::CodePointAt(text, i);
+        const bool valid = point.has_value();
+        const char32_t cp = valid ? point->value : 0;
+        const std::size_t length = valid ? point->length : 1;
         if (!valid) {
             escape(c);
             ++i;
@@ -67,7 +58,8 @@ std::string ShownExcerpt(std::string_view text, std::size_t characters) {
     std::size_t end = 0, counted = 0;
     while (end < text.size()) {
         // A character starts at any byte that does not continue one.
-        if ((static_cast<unsigned char>(text[end]) & 0xC0) != 0x80 && counted++ == characters) break;
+        if ((static_cast<unsigned char>(text[end]) & 0xC0) != 0x80 && counted++ == characters)
+            break;
         ++end;
     }
     std::string shown = ShownText(std::string(text.substr(0, end)));

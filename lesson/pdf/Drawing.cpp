@@ -8,11 +8,10 @@
 #include <vector>
 
 #include "lesson/document/Clauses.h"
+#include "text/Script.h"
 
 namespace lesson {
 namespace {
-
-using document::CharacterLength;
 
 void SetColour(cairo_t* cr, const Rgb& c) {
     cairo_set_source_rgb(cr, c.r, c.g, c.b);
@@ -33,12 +32,11 @@ struct Unbreakable {
 };
 
 std::size_t LengthAt(const std::string& text, std::size_t i) {
-    return std::min(CharacterLength(static_cast<unsigned char>(text[i])), text.size() - i);
+    return text::CharacterLengthAt(text, i);
 }
 
 bool IsJapaneseAt(const std::string& text, std::size_t i) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    return LengthAt(text, i) == 3 && lead >= 0xE3 && lead <= 0xE9;
+    return text::IsJapanese(text::CodePointOrNone(text, i));
 }
 
 // In a text of another language, a Japanese name stays whole on its line,
@@ -100,10 +98,7 @@ Unbreakable PlainSpaces(Unbreakable unbreakable) {
             if (mark > at) mark -= 1;
             marked = marked || mark == at + 1;
         }
-        std::size_t before = at;
-        while (before > 0 && (static_cast<unsigned char>(text[before - 1]) & 0xC0) == 0x80)
-            --before;
-        if (before > 0) --before;
+        const std::size_t before = at > 0 ? text::CharacterStart(text, at - 1) : 0;
         // A phrase may end in the space: the line may still break after it.
         const std::size_t after =
             marked || at + 1 == text.size() ? at + 1 : at + 1 + LengthAt(text, at + 1);
