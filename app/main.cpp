@@ -6,9 +6,10 @@
 #include "console/backends/SdlConsole.h"
 #include "narration/SimulationNarrator.h"
 #include "simulation/Simulation.h"
+#include "words/WindowWords.h"
 
 int main() {
-    auto opened = console::SdlConsole::Open("玉突きシミュレーション");
+    auto opened = console::SdlConsole::Open(words::ja::kWindowWords.caption);
     if (!opened.console) {
         std::fprintf(stderr, "tamatsuki: %s\n", opened.error.c_str());
         return 1;

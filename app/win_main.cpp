@@ -19,10 +19,10 @@
 #include "console/backends/Win32Console.h"
 #include "narration/SimulationNarrator.h"
 #include "simulation/Simulation.h"
+#include "words/WindowWords.h"
 
 namespace {
 
-constexpr char kCaption[] = "玉突きシミュレーション";
 // The Start-menu shortcut carries the same ID (tools/windows_msi.sh), so that
 // the window is grouped and pinned with it on the taskbar.
 constexpr wchar_t kAppUserModelId[] = L"Tamatsuki.Simulation";
@@ -52,10 +52,12 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
     // from the exe's folder, where anyone who can write there could plant one.
     SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
     SetCurrentProcessExplicitAppUserModelID(kAppUserModelId);
-    auto opened = console::Win32Console::Open(kCaption, showCommand);
+    const words::WindowWords& w = words::ja::kWindowWords;
+    auto opened = console::Win32Console::Open(
+        {w.caption, words::Format(w.withoutSound, w.caption.c_str())}, showCommand);
     if (!opened.console) {
         if (!Log(opened.error))
-            MessageBoxW(nullptr, Wide(opened.error).c_str(), Wide(kCaption).c_str(),
+            MessageBoxW(nullptr, Wide(opened.error).c_str(), Wide(w.caption).c_str(),
                         MB_OK | MB_ICONERROR);
         return 1;
     }

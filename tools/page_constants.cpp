@@ -1,9 +1,11 @@
 // Prints what the web page shares with the console, as script
 // constants (const FRAME_WIDTH = 640, ...). The page's own script reads them, so that
 // the frame, the key bar, the keys' codes, the input queue's bound, the
-// scale rule and the beep are never written out twice.
+// scale rule and the beep are never written out twice. With "maker", what
+// the pack maker's own script says, in each language, from the words tables.
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "console/BeepTone.h"
 #include "console/Canvas.h"
@@ -11,6 +13,7 @@
 #include "console/Input.h"
 #include "console/KeyBar.h"
 #include "console/KeyQueue.h"
+#include "words/Tables.h"
 
 namespace {
 
@@ -24,9 +27,25 @@ std::string Quoted(const std::string& text) {
     return out + "\"";
 }
 
+void PrintMakerWords() {
+    std::printf("const MAKER_WORDS = {");
+    for (const auto& [code, language] :
+         {std::pair{"ja", words::Language::Japanese}, {"en", words::Language::English}}) {
+        const words::MakerWords& w = words::MakerWordsIn(language);
+        std::printf("%s: {tooLong: %s, made: %s, notLoaded: %s, notLoadedOffline: %s}, ", code,
+                    Quoted(w.tooLong).c_str(), Quoted(w.made).c_str(), Quoted(w.notLoaded).c_str(),
+                    Quoted(w.notLoadedOffline).c_str());
+    }
+    std::printf("};\n");
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "maker") {
+        PrintMakerWords();
+        return 0;
+    }
     using namespace console;
     std::printf(
         "const FRAME_WIDTH = %d, FRAME_HEIGHT = %d, BAR_TOP = %d, BAR_SLOT = %d;\n"

@@ -32,7 +32,8 @@ python3 "$here/build_page.py" "${page[@]}" "$site/tamatsuki.html" --one-file "$o
 source "$here/../tools/source_date.sh"
 mkdir -p "$site/lesson"
 cp "$here/lesson.html" "$site/lesson/index.html"
-cp "$here/pack-maker-page.js" "$site/lesson/"
+# The maker's own sentences, from the words tables, before its script.
+{ "$constants_tool" maker; cat "$here/pack-maker-page.js"; } >"$site/lesson/pack-maker-page.js"
 for language in ja en; do
   "$table_tool" --lang "$language" --pupil-pdf "$site/lesson/pupils-$language.pdf" \
     --pdf "$site/lesson/teacher-$language.pdf"

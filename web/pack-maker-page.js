@@ -58,6 +58,7 @@
     event.preventDefault();
     const english = document.getElementById('language-en').checked;
     const teacher = document.getElementById('pack-teacher').checked;
+    const words = MAKER_WORDS[english ? 'en' : 'ja'];  // from the words tables, put before this script
     // Whatever happens now, the old sheets are no longer what the field says.
     made.textContent = '';
     print.disabled = true;
@@ -65,9 +66,7 @@
     try {
       module = await load();
     } catch {
-      say(navigator.onLine
-        ? 'プリントを作るプログラムを読みこめませんでした。ページを読みこみ直して、もう一度「作る」をおしてください。'
-        : 'プリントを作るプログラムを読みこめませんでした。ネットワークにつないで、もう一度「作る」をおしてください。');
+      say(navigator.onLine ? words.notLoaded : words.notLoadedOffline);
       return;
     }
     let answer;
@@ -78,7 +77,7 @@
       program = null;  // a program that failed midway is started anew
     }
     if (!answer) {
-      say('書かれたものが長すぎて、プリントを作れませんでした。台の大きさだけを書いてください。');
+      say(words.tooLong);
       field.focus();
       return;
     }
@@ -96,7 +95,7 @@
       for (const cell of table.querySelectorAll('tbody td')) cell.style.height = `${table.dataset.row}mm`;
     const count = sheets.querySelectorAll('.sheet').length;
     document.documentElement.dataset.laidOut = String(performance.now() - started);
-    made.textContent = english ? `${count} pages made. 印刷 prints them.` : `${count} ページを作りました。「印刷」で印刷できます。`;
+    made.textContent = words.made.replace('{}', String(count));
     print.disabled = false;
   });
 

@@ -23,7 +23,7 @@ struct FigureWords {
     Sentence<3> outcome;
     // {} the walls bounced off in order, {} how often each: "上、右、下（上 1 回、…）"
     Sentence<2> path;
-    Text listSeparator;  // between the walls of a path: "、"
+    Text listSeparator;        // between the walls of a path: "、"
     Sentence<2> twoSentences;  // {} {} one after the other: apart by a space in English
 };
 

@@ -271,7 +271,7 @@ struct Win32Console::Impl {
     bool layoutChanged = true;
     bool fullscreen = false;
     bool sizing = false;  // inside Windows' own move and resize loop
-    std::wstring caption;
+    std::wstring caption, captionWithoutSound;
     ScreenReaderWords reader;
     std::string path;        // the narrator's path so far, said at F2
     bool pathAsked = false;  // F2, which the program never reads
@@ -369,9 +369,7 @@ struct Win32Console::Impl {
     }
 
     void ShowSoundState(bool available) {
-        const std::wstring title =
-            available ? caption : caption + L"（音が出ません: サウンドの装置がありません）";
-        SetWindowTextW(window, title.c_str());
+        SetWindowTextW(window, (available ? caption : captionWithoutSound).c_str());
     }
 
     // Once the program's first frame is up and nothing has been presented for
@@ -566,7 +564,7 @@ struct Win32Console::Impl {
     }
 };
 
-Win32Console::Opened Win32Console::Open(const std::string& caption, int showCommand) {
+Win32Console::Opened Win32Console::Open(const Captions& captions, int showCommand) {
     Opened opened;
     auto impl = std::make_unique<Impl>();
     HINSTANCE instance = GetModuleHandleW(nullptr);
@@ -583,7 +581,8 @@ Win32Console::Opened Win32Console::Open(const std::string& caption, int showComm
         opened.error = "Cannot open a window (its class could not be registered).";
         return opened;
     }
-    impl->caption = Wide(caption);
+    impl->caption = Wide(captions.usual);
+    impl->captionWithoutSound = Wide(captions.withoutSound);
     const RECT start = impl->FramedSize(kFrameWidth, kFrameHeight);
     if (!CreateWindowExW(0, kWindowClass, impl->caption.c_str(), kWindowedStyle, CW_USEDEFAULT,
                          CW_USEDEFAULT, start.right - start.left, start.bottom - start.top, nullptr,

@@ -25,7 +25,11 @@ class Win32Console : public LiveConsole {
   public:
     using Opened = OpenedWindow<Win32Console>;
     // showCommand: how Windows asks for the window to be shown (wWinMain's nCmdShow).
-    static Opened Open(const std::string& caption, int showCommand);
+    // The title, and the title while there is no sound.
+    struct Captions {
+        std::string usual, withoutSound;
+    };
+    static Opened Open(const Captions& captions, int showCommand);
     ~Win32Console() override;
 
   protected:

@@ -59,7 +59,9 @@ lcm(W, H) squares. A square table goes straight to its top right corner.
     .fontMissing =
         "the font of the lesson pack, IPAex Gothic (IPAexGothic), is missing: install Debian's "
         "fonts-ipaexfont-gothic package (apt-get install fonts-ipaexfont-gothic).",
-    .badSourceDate = "SOURCE_DATE_EPOCH must be seconds since 1 January 1970, in digits alone, up to the end of 9999.",
+    .badSourceDate =
+        "SOURCE_DATE_EPOCH must be seconds since 1 January 1970, in digits alone, up to the end of "
+        "9999.",
     .causes =
         {
             .noSpace = "no space is left on the device",

@@ -56,7 +56,9 @@ constexpr Messages kMessages{
         "プリントの書体 IPAex ゴシック (IPAexGothic) がありません。Debian の "
         "fonts-ipaexfont-gothic "
         "パッケージを入れてください (apt-get install fonts-ipaexfont-gothic)。",
-    .badSourceDate = "SOURCE_DATE_EPOCH は 1970 年 1 月 1 日からの秒数 (数字だけ) で、9999 年の終わりまでにしてください。",
+    .badSourceDate =
+        "SOURCE_DATE_EPOCH は 1970 年 1 月 1 日からの秒数 (数字だけ) で、9999 "
+        "年の終わりまでにしてください。",
     .causes =
         {
             .noSpace = "ディスクに空きがありません",
