@@ -95,7 +95,7 @@
       for (const cell of table.querySelectorAll('tbody td')) cell.style.height = `${table.dataset.row}mm`;
     const count = sheets.querySelectorAll('.sheet').length;
     document.documentElement.dataset.laidOut = String(performance.now() - started);
-    made.textContent = words.made.replace('{}', String(count));
+    made.textContent = words.made.replace(/\{0?\}/, String(count));
     print.disabled = false;
   });
 

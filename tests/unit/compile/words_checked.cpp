@@ -11,6 +11,9 @@ struct Table {
 #if CASE == 0
 constexpr Table kJapanese{.heading = "記録表", .cannotWrite = "{} を書き込めません: {}。"};
 constexpr Table kEnglish{.heading = "Record", .cannotWrite = "cannot write {}: {}."};
+// A language that puts the values in an order of its own.
+constexpr Table kThird{.heading = "Registro", .cannotWrite = "{1}: não foi possível gravar {0}."};
+
 #elif CASE == 1  // a sentence left out
 constexpr Table kJapanese{.heading = "記録表"};
 #elif CASE == 2  // a sentence left blank
@@ -24,6 +27,12 @@ constexpr Table kJapanese{.heading = "記録表", .cannotWrite = "{} を書き�
 constexpr Table kEnglish{.heading = "Record", .cannotWrite = "cannot write {}."};
 #elif CASE == 7  // a brace that is no placeholder
 constexpr Table kJapanese{.heading = "記録表 {", .cannotWrite = "{} を書き込めません: {}。"};
+#elif CASE == 9  // a numbered placeholder past the values given
+constexpr Table kJapanese{.heading = "記録表", .cannotWrite = "{2} を書き込めません: {1}。"};
+#elif CASE == 10  // placeholders numbered and not
+constexpr Table kJapanese{.heading = "記録表", .cannotWrite = "{1} を書き込めません: {}。"};
+#elif CASE == 11  // numbered, a value left unnamed
+constexpr Table kJapanese{.heading = "記録表", .cannotWrite = "{0} を書き込めません: {0}。"};
 #elif CASE == 8  // a third language that leaves a table's sentence out
 constexpr words::FigureWords kThird{.code = "ko", .topRight = "오른쪽 위"};
 #endif
