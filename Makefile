@@ -7,7 +7,7 @@ SHELL := /bin/bash
 PACKAGES := build-essential cmake pkg-config libsdl2-dev libspeechd-dev libgtest-dev libgmock-dev libbenchmark-dev \
             libpng-dev libx11-dev libcairo2-dev libpango1.0-dev libqpdf-dev fonts-ipaexfont-gothic poppler-utils unifont xvfb xauth procps openbox x11-utils \
             lintian devscripts appstream desktop-file-utils man-db clang libclang-rt-14-dev \
-            dbus python3-dbus python3-gi xdotool
+            dbus-daemon python3-dbus python3-gi xdotool
 WEB_PACKAGES := emscripten chromium firefox-esr webkit2gtk-driver python3
 WINDOWS_PACKAGES := mingw-w64 wine wine64 googletest xdotool x11-apps zip python3 python3-olefile xvfb openbox msitools wixl \
                     osslsigncode openssl softhsm2 libengine-pkcs11-openssl
