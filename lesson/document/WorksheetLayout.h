@@ -4,6 +4,7 @@
 // places. All lengths in points.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "PageGeometry.h"
@@ -38,6 +39,18 @@ inline BlockSizes BlockFor(Language language) {
                                           : BlockSizes{20 * kMm, 28 * kMm};
 }
 inline constexpr double kBoxHeight = 10 * kMm;
+
+// The lesson's words beside the example table, whose picture fits this box.
+inline constexpr double kExampleWidth = 36 * kMm, kExampleHeight = 24 * kMm;
+// The corner map: its squares stand this far right of the margin, after the
+// heights' numbers; each square's mark is this share of its side, on a
+// white disc of that share.
+inline constexpr double kMapLeft = 22 * kMm;
+inline constexpr double kMapMarkShare = 0.36, kMapDiscShare = 0.3;
+// Column widths in millimetres, 180 in all: the results (each head fits its
+// column at 10 pt, on two lines at most) and the large tables' question.
+inline constexpr std::array<double, 9> kResultsColumns{14, 14, 24, 20, 18, 18, 20, 26, 26};
+inline constexpr std::array<double, 5> kLargeTablesColumns{24, 28, 30, 30, 68};
 // Beside the boxes of a table the program cannot size: its note, at the pupils' size.
 inline constexpr double kBeyondNoteWidth = 42 * kMm;
 inline constexpr double kRowPitch = 11 * kMm;

@@ -54,7 +54,7 @@ struct Renderer {
 
     std::string operator()(const document::Terms& t) const {
         const TableOutcome& e = t.example;
-        const double cell = std::min({8 * kMm, 36 * kMm / e.width, 24 * kMm / e.height});
+        const double cell = std::min({8 * kMm, kExampleWidth / e.width, kExampleHeight / e.height});
         const double w = e.width * cell + 12 * kMm, h = e.height * cell + 20 * kMm;
         std::string html =
             "<div class=\"terms\"><div class=\"words\"><h4>" + Words(t.heading) + "</h4>";
@@ -82,7 +82,7 @@ struct Renderer {
     }
     std::string operator()(const document::CornerMap& m) const {
         const int columns = m.lastColumn - m.firstColumn + 1;
-        const double cell = m.cell * kMm, left = 22 * kMm, top = 9 * kMm;
+        const double cell = m.cell * kMm, left = kMapLeft, top = 9 * kMm;
         const double width = left + columns * cell + 4 * kMm,
                      height = top + m.sides * cell + 14 * kMm;
         std::map<std::pair<int, int>, Corner> corners;
@@ -97,9 +97,9 @@ struct Renderer {
             const double x = left + (size.first - m.firstColumn) * cell;
             const double y = top + (m.sides - size.second) * cell;
             svg += Fill(corner, id, x, y, cell, cell) + "<circle cx=\"" + Number(x + cell / 2) +
-                   "\" cy=\"" + Number(y + cell / 2) + "\" r=\"" + Number(cell * 0.3) +
+                   "\" cy=\"" + Number(y + cell / 2) + "\" r=\"" + Number(cell * kMapDiscShare) +
                    "\" fill=\"#fff\"/>" +
-                   CornerMarkSvg(corner, x + cell / 2, y + cell / 2, cell * 0.36);
+                   CornerMarkSvg(corner, x + cell / 2, y + cell / 2, cell * kMapMarkShare);
         }
         for (int i = 0; i <= columns; ++i)
             svg += "<line x1=\"" + Number(left + i * cell) + "\" y1=\"" + Number(top) + "\" x2=\"" +
@@ -144,14 +144,15 @@ struct Renderer {
         std::vector<std::vector<std::string>> rows;
         for (const std::string& t : q.tables) rows.push_back({t, "", "", "", ""});
         return "<div class=\"question\"><p>" + Words(q.text) + "</p>" +
-               Table({q.headings.begin(), q.headings.end()}, {24, 28, 30, 30, 68}, rows, "large") +
+               Table({q.headings.begin(), q.headings.end()},
+                     {kLargeTablesColumns.begin(), kLargeTablesColumns.end()}, rows, "large") +
                "</div>";
     }
     std::string operator()(const document::ResultsTable& r) const {
         std::vector<std::vector<std::string>> rows;
         for (const auto& row : r.rows) rows.emplace_back(row.begin(), row.end());
-        return Table({r.headings.begin(), r.headings.end()}, {14, 14, 24, 20, 18, 18, 20, 26, 26},
-                     rows, "results");
+        return Table({r.headings.begin(), r.headings.end()},
+                     {kResultsColumns.begin(), kResultsColumns.end()}, rows, "results");
     }
     std::string operator()(const document::PlanTable& p) const {
         return Table(p.headings, p.widths, p.rows, "plan");

@@ -14,13 +14,13 @@ using namespace pages;
 double Draw(cairo_t* cr, const document::Terms& terms, double top, Language) {
     const TableOutcome& example = terms.example;
     const double left = kMargin, width = kPageWidth - 2 * kMargin;
-    const double pictureWidth = 36 * kMm, pictureHeight = 24 * kMm;
+    const double pictureWidth = kExampleWidth, pictureHeight = kExampleHeight;
     const double pictureLeft = left + width - pictureWidth - 5 * kMm;
     const double textWidth = pictureLeft - left - 10 * kMm;
     cairo_set_source_rgb(cr, 0, 0, 0);
     double y = top + 3 * kMm;
-    y +=
-        DrawText(cr, terms.heading, left + 4 * kMm, y, kBodySize, Align::Left, 0, true, "H2") + 1.5 * kMm;
+    y += DrawText(cr, terms.heading, left + 4 * kMm, y, kBodySize, Align::Left, 0, true, "H2") +
+         1.5 * kMm;
     for (const std::string& line : terms.lines)
         y += DrawText(cr, line, left + 4 * kMm, y, kBodySize, Align::Left, textWidth) + 1.2 * kMm;
     const double cell =
@@ -113,7 +113,8 @@ double Draw(cairo_t* cr, const document::FormTable& form, double y, Language) {
 double Draw(cairo_t* cr, const document::Reflection& reflection, double y, Language) {
     const double width = kPageWidth - 2 * kMargin;
     cairo_set_source_rgb(cr, 0, 0, 0);
-    y += DrawText(cr, reflection.heading, kMargin, y, kBodySize, Align::Left, 0, true, "H2") + 1 * kMm;
+    y += DrawText(cr, reflection.heading, kMargin, y, kBodySize, Align::Left, 0, true, "H2") +
+         1 * kMm;
     y += DrawText(cr, reflection.prompt, kMargin, y, kBodySize, Align::Left, width) + 2 * kMm;
     const double height = std::max(35 * kMm, kContentBottom - y);
     Box(cr, kMargin, y, width, height, 1.0);
@@ -124,7 +125,8 @@ double Draw(cairo_t* cr, const document::NoteBox& note, double top, Language) {
     const double left = kMargin, width = kPageWidth - 2 * kMargin;
     cairo_set_source_rgb(cr, 0, 0, 0);
     double y = top + 3 * kMm;
-    y += DrawText(cr, note.heading, left + 4 * kMm, y, kBodySize, Align::Left, 0, true, "H2") + 1.5 * kMm;
+    y += DrawText(cr, note.heading, left + 4 * kMm, y, kBodySize, Align::Left, 0, true, "H2") +
+         1.5 * kMm;
     for (const std::string& line : note.lines)
         y += DrawText(cr, line, left + 4 * kMm, y, kBodySize, Align::Left, width - 8 * kMm) +
              1.2 * kMm;
@@ -139,16 +141,16 @@ double Draw(cairo_t* cr, const document::CornerMap& map, double y, Language) {
     for (const TableOutcome& t : map.tables) corners[{t.width, t.height}] = t.corner;
     const int n = map.sides, first = map.firstColumn, columns = map.lastColumn - first + 1;
     cairo_tag_begin(cr, "Figure", "");
-    const double cell = map.cell * kMm, left = kMargin + 22 * kMm;
+    const double cell = map.cell * kMm, left = kMargin + kMapLeft;
     const double bottom = top + n * cell;
     for (auto [size, corner] : corners) {
         if (size.first < first || size.first > map.lastColumn || size.second > n) continue;
         const double x = left + (size.first - first) * cell, cy = top + (n - size.second) * cell;
         FillCornerPattern(cr, corner, x, cy, cell, cell);
         cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_arc(cr, x + cell / 2, cy + cell / 2, cell * 0.3, 0, 2 * M_PI);
+        cairo_arc(cr, x + cell / 2, cy + cell / 2, cell * kMapDiscShare, 0, 2 * M_PI);
         cairo_fill(cr);
-        DrawCornerMark(cr, corner, x + cell / 2, cy + cell / 2, cell * 0.36);
+        DrawCornerMark(cr, corner, x + cell / 2, cy + cell / 2, cell * kMapMarkShare);
     }
     cairo_set_source_rgb(cr, 0, 0, 0);
     for (int i = 0; i <= columns; ++i) Line(cr, left + i * cell, top, left + i * cell, bottom, 0.6);
@@ -205,7 +207,7 @@ double Draw(cairo_t* cr, const document::TableQuestion& question, double y, Lang
     const double width = kPageWidth - 2 * kMargin;
     cairo_set_source_rgb(cr, 0, 0, 0);
     y += DrawText(cr, question.text, kMargin, y, kBodySize, Align::Left, width) + 3 * kMm;
-    const double widths[] = {24, 28, 30, 30, 68};
+    const auto& widths = kLargeTablesColumns;
     double x = kMargin, head = 0;
     const Tagged table(cr, "Table");
     {

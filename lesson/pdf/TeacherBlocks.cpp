@@ -11,8 +11,7 @@ namespace lesson::pdf {
 using namespace pages;
 
 double Draw(cairo_t* cr, const document::ResultsTable& results, double top, Language) {
-    // Millimetres, 180 in all: each head fits its column at 10 pt, on two lines at most.
-    const double widths[] = {14, 14, 24, 20, 18, 18, 20, 26, 26};
+    const auto& widths = kResultsColumns;
     double lefts[10] = {kMargin};
     for (int i = 0; i < 9; ++i) lefts[i + 1] = lefts[i] + widths[i] * kMm;
     cairo_set_source_rgb(cr, 0, 0, 0);
@@ -54,9 +53,9 @@ double Draw(cairo_t* cr, const document::PlanTable& plan, double y, Language) {
     {
         const Tagged heads(cr, "TR");
         for (std::size_t i = 0; i < n; ++i)
-            head = std::max(head, DrawText(cr, plan.headings[i], lefts[i] + 1.2 * kMm, y + 1 * kMm,
-                                           kSize, Align::Left, plan.widths[i] * kMm - 2.4 * kMm,
-                                           true, "TH"));
+            head = std::max(head,
+                            DrawText(cr, plan.headings[i], lefts[i] + 1.2 * kMm, y + 1 * kMm, kSize,
+                                     Align::Left, plan.widths[i] * kMm - 2.4 * kMm, true, "TH"));
     }
     rule(y);
     y += head + 2 * kMm;
@@ -67,10 +66,10 @@ double Draw(cairo_t* cr, const document::PlanTable& plan, double y, Language) {
         double height = 0;
         for (std::size_t column = 0; column < n; ++column)
             if (!row[column].empty())
-                height = std::max(height, DrawText(cr, row[column], lefts[column] + 1.2 * kMm,
-                                                   top, kSize, Align::Left,
-                                                   plan.widths[column] * kMm - 2.4 * kMm,
-                                                   column == 0, "TD"));
+                height = std::max(
+                    height,
+                    DrawText(cr, row[column], lefts[column] + 1.2 * kMm, top, kSize, Align::Left,
+                             plan.widths[column] * kMm - 2.4 * kMm, column == 0, "TD"));
             else
                 EmptyCell(cr);
         y = top + height + 1.2 * kMm;
