@@ -72,7 +72,25 @@ Unbreakable Phrased(const std::string& text, std::size_t longest) {
         for (std::size_t i = start; i < end; i += LengthAt(text, i)) ++characters;
         const std::size_t placed = out.text.size();
         out.text.append(text, start, end - start);
-        if (characters <= longest) out.Hold(placed, out.text.size());
+        if (characters <= longest) {
+            out.Hold(placed, out.text.size());
+        } else {
+            // Too long for a line, it breaks where pango lets it, but never
+            // inside a katakana word (ペー／ジ) or a word of letters
+            // ((tamatsuki.html／) を).
+            const auto kindAt = [&](std::size_t at) {
+                const char32_t c = text::CodePointOrNone(out.text, at);
+                return text::IsKatakana(c) ? 1 : (c > ' ' && c < 0x80) ? 2 : 0;
+            };
+            for (std::size_t i = placed; i < out.text.size();) {
+                const int kind = kindAt(i);
+                std::size_t word = i + LengthAt(out.text, i);
+                while (kind != 0 && word < out.text.size() && kindAt(word) == kind)
+                    word += LengthAt(out.text, word);
+                if (kind != 0) out.Hold(i, word);
+                i = word;
+            }
+        }
         if (end == text.size()) break;
         out.marks.push_back(out.text.size());
         start = end + 1;

@@ -21,6 +21,7 @@
 #include "ShellOutput.h"
 #include "WrittenPack.h"
 #include "lesson/document/Pages.h"
+#include "text/Script.h"
 #include "words/PackWords.h"
 
 namespace {
@@ -801,6 +802,11 @@ TEST_F(LessonPack, LinesBreakWherePrintAllows) {
                 const std::string& next = block[i + 1];
                 EXPECT_FALSE(EndsWith(line, "×") || next.rfind("×", 0) == 0)
                     << "a size split: " << line << " / " << next;
+                // No katakana word split: ペー／ジ.
+                const std::size_t last = text::CharacterStart(line, line.size() - 1);
+                EXPECT_FALSE(text::IsKatakana(text::CodePointOrNone(line, last)) && !next.empty() &&
+                             text::IsKatakana(text::CodePointOrNone(next, 0)))
+                    << "a katakana word split: " << line << " / " << next;
                 for (const std::string& word : kept)
                     for (std::size_t k = 3; k < word.size(); k += 3)  // the kana and kanji's bytes
                         EXPECT_FALSE(EndsWith(line, word.substr(0, k)) &&
