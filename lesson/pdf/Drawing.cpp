@@ -75,19 +75,22 @@ Unbreakable Phrased(const std::string& text, std::size_t longest) {
         if (characters <= longest) {
             out.Hold(placed, out.text.size());
         } else {
-            // Too long for a line, it breaks where pango lets it, but never
-            // inside a katakana word (ペー／ジ) or a word of letters
-            // ((tamatsuki.html／) を).
+            // Too long for a line, it breaks where pango lets it, but not
+            // inside a run of katakana (ペー／ジ), of hiragana (か／いて) or of
+            // letters ((tamatsuki.html／) を) that fits a line.
             const auto kindAt = [&](std::size_t at) {
                 const char32_t c = text::CodePointOrNone(out.text, at);
-                return text::IsKatakana(c) ? 1 : (c > ' ' && c < 0x80) ? 2 : 0;
+                return text::IsKatakana(c)          ? 1
+                       : c >= 0x3041 && c <= 0x3096 ? 2
+                       : (c > ' ' && c < 0x80)      ? 3
+                                                    : 0;
             };
             for (std::size_t i = placed; i < out.text.size();) {
                 const int kind = kindAt(i);
-                std::size_t word = i + LengthAt(out.text, i);
-                while (kind != 0 && word < out.text.size() && kindAt(word) == kind)
+                std::size_t word = i + LengthAt(out.text, i), run = 1;
+                for (; kind != 0 && word < out.text.size() && kindAt(word) == kind; ++run)
                     word += LengthAt(out.text, word);
-                if (kind != 0) out.Hold(i, word);
+                if (kind == 3 || (kind != 0 && run <= longest)) out.Hold(i, word);
                 i = word;
             }
         }
