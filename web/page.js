@@ -99,12 +99,9 @@ const bar = document.getElementById('bar');
 const pad = keys.querySelector('.pad');
 // Each change of the page's arrangement costs the browser a layout: what
 // is already so is left alone.
-// Where the bar waits below, a scroll away, a line under the stage says so.
+// Where the bar waits below, a scroll away, a line under the stage says so
+// (to the eye: a screen reader reaches the bar in the page's order).
 const more = document.getElementById('more');
-more.addEventListener('click', () => {
-  bar.scrollIntoView({ block: 'nearest' });
-  document.getElementById('help-open').focus({ preventScroll: true });
-});
 function apply(mode, compact, barShown, scrolls = false) {
   page.classList.toggle('compact', compact);
   page.classList.toggle('no-bar', !barShown);

@@ -604,11 +604,11 @@ async function chromiumOnly(engine) {
     await pause(200);
     const buttons = (await shownButtons(page)).filter((b) => b.text !== '');
     const inside = inViewport(width, height);
-    check(`${name}: the twelve keys (通り道 among them) and the show-keys button are shown`,
-          buttons.filter((b) => b.id !== 'help-open').length === 13);
     // The bar's buttons may wait below it, where the compact keys took its room.
-    check(`${name}: every key and the show-keys button lie within the viewport`,
-          buttons.filter((b) => b.id !== 'help-open').every(inside));
+    const keysShown = buttons.filter((b) => b.id !== 'help-open');
+    check(`${name}: the twelve keys (通り道 among them) and the show-keys button are shown`,
+          keysShown.length === 13);
+    check(`${name}: every key and the show-keys button lie within the viewport`, keysShown.every(inside));
     check(`${name}: every button is at least 44 x 44`, buttons.every((b) => b.width >= 44 && b.height >= 44));
     const canvas = await s.box('#screen');
     check(`${name}: the whole canvas lies within the viewport`, canvas && inside(canvas));
@@ -760,22 +760,12 @@ async function narrow(engine) {
         await s.until(s.startScreen, 15);
         if (keysShown && !touch) await page.click('#toggle');
         await pause(300);
-        // Where the bar waits a scroll away, a line on screen says so, and a
-        // tap on it brings the help's ? into view.
+        // Where the bar waits a scroll away, a line on screen says so.
         const [barBelow, cueShown] = await page.evaluate(() => {
           const inView = (e) => { const b = e.getBoundingClientRect(); return b.height > 0 && b.top >= 0 && b.bottom <= innerHeight + 0.5; };
           return [!inView(document.getElementById('help-open')), inView(document.getElementById('more'))];
         });
-        if (barBelow || cueShown) {
-          check(`${name}: the ? below is told on screen`, barBelow && cueShown);
-          if (cueShown) {
-            await page.click('#more');
-            check(`${name}: and a tap there brings it into view`, await s.until(() => page.evaluate(() => {
-              const b = document.getElementById('help-open').getBoundingClientRect();
-              return b.top >= 0 && b.bottom <= innerHeight + 0.5;
-            }), 5));
-          }
-        }
+        if (barBelow || cueShown) check(`${name}: the ? below is told on screen`, barBelow && cueShown);
         const reached = await page.evaluate(() => {
           const canvas = document.getElementById('screen');
           return [...document.querySelectorAll('#page a, #page button')]
