@@ -113,15 +113,19 @@ async function webkitEngine() {
   const miniBrowser = ['/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser',
                        '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.0/MiniBrowser'].find((f) => fs.existsSync(f));
   if (!miniBrowser) throw new Error("WebKitGTK's MiniBrowser is missing: install Debian's webkit2gtk-driver");
-  const port = await freePort();
-  const driverProcess = spawn(found('WebKitWebDriver'), [`--port=${port}`], { stdio: 'ignore' });
-  const server = `http://127.0.0.1:${port}`;
-  for (let i = 0; i < 100; i++) {
-    try {
-      if ((await fetch(`${server}/status`)).ok) break;
-    } catch { /* not listening yet */ }
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
+  let driverProcess, server;
+  const startDriver = async () => {
+    const port = await freePort();
+    driverProcess = spawn(found('WebKitWebDriver'), [`--port=${port}`], { stdio: 'ignore' });
+    server = `http://127.0.0.1:${port}`;
+    for (let i = 0; i < 100; i++) {
+      try {
+        if ((await fetch(`${server}/status`)).ok) break;
+      } catch { /* not listening yet */ }
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+  };
+  await startDriver();
   return {
     name: 'WebKit',
     scriptsRunAsEval: true,
@@ -131,7 +135,21 @@ async function webkitEngine() {
         browserName: 'MiniBrowser',
         'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] },
       });
-      const driver = await new Builder().usingServer(server).withCapabilities(capabilities).build();
+      // Now and then the driver starts no browser for a new session and waits
+      // for it for ever: after a minute that driver goes, and a new one starts
+      // the session.
+      let driver;
+      for (let attempt = 1; !driver; attempt++) {
+        const building = new Builder().usingServer(server).withCapabilities(capabilities).build();
+        const started = await Promise.race([building.getSession().then(() => true, () => false),
+                                            new Promise((resolve) => setTimeout(() => resolve(false), 60000))]);
+        if (started) driver = building;
+        else if (attempt === 3) throw new Error('WebKitWebDriver started no browser three times');
+        else {
+          driverProcess.kill('SIGKILL');
+          await startDriver();
+        }
+      }
       // The window's outer size, set so that its inner size is the one asked for.
       await driver.manage().window().setRect({ width, height });
       const [innerWidth, innerHeight] = await driver.executeScript('return [innerWidth, innerHeight]');
