@@ -35,6 +35,10 @@ constexpr bool IsJapanese(char32_t c) {
     return ScriptOf(c) != Script::Other;
 }
 
+constexpr bool IsHiragana(char32_t c) {
+    return c >= 0x3041 && c <= 0x3096;
+}
+
 // Katakana, with the long vowel mark (not the middle dot).
 constexpr bool IsKatakana(char32_t c) {
     return (c >= 0x30A1 && c <= 0x30FA) || c == 0x30FC;

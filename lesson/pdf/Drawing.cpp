@@ -31,14 +31,6 @@ struct Unbreakable {
     }
 };
 
-std::size_t LengthAt(const std::string& text, std::size_t i) {
-    return text::CharacterLengthAt(text, i);
-}
-
-bool IsJapaneseAt(const std::string& text, std::size_t i) {
-    return text::IsJapanese(text::CodePointOrNone(text, i));
-}
-
 // In a text of another language, a Japanese name stays whole on its line,
 // and so does a size: 3 × 2.
 Unbreakable JapaneseWordsJoined(const std::string& text) {
@@ -47,13 +39,15 @@ Unbreakable JapaneseWordsJoined(const std::string& text) {
     for (std::size_t at = text.find(times); at != std::string::npos;
          at = text.find(times, at + times.size())) {
         const std::size_t after = at + times.size();
-        out.Hold(at, after < text.size() ? after + LengthAt(text, after) : text.size());
+        out.Hold(at,
+                 after < text.size() ? after + text::CharacterLengthAt(text, after) : text.size());
     }
     for (std::size_t i = 0; i < text.size();) {
         std::size_t end = i;
-        while (end < text.size() && IsJapaneseAt(text, end)) end += LengthAt(text, end);
+        while (end < text.size() && text::IsJapanese(text::CodePointOrNone(text, end)))
+            end += text::CharacterLengthAt(text, end);
         out.Hold(i, end);
-        i = end == i ? i + LengthAt(text, i) : end;
+        i = end == i ? i + text::CharacterLengthAt(text, i) : end;
     }
     return out;
 }
@@ -69,7 +63,7 @@ Unbreakable Phrased(const std::string& text, std::size_t longest) {
         std::size_t end = text.find('|', start);
         if (end == std::string::npos) end = text.size();
         std::size_t characters = 0;
-        for (std::size_t i = start; i < end; i += LengthAt(text, i)) ++characters;
+        for (std::size_t i = start; i < end; i += text::CharacterLengthAt(text, i)) ++characters;
         const std::size_t placed = out.text.size();
         out.text.append(text, start, end - start);
         if (characters <= longest) {
@@ -80,16 +74,16 @@ Unbreakable Phrased(const std::string& text, std::size_t longest) {
             // letters ((tamatsuki.html／) を) that fits a line.
             const auto kindAt = [&](std::size_t at) {
                 const char32_t c = text::CodePointOrNone(out.text, at);
-                return text::IsKatakana(c)          ? 1
-                       : c >= 0x3041 && c <= 0x3096 ? 2
-                       : (c > ' ' && c < 0x80)      ? 3
-                                                    : 0;
+                return text::IsKatakana(c)     ? 1
+                       : text::IsHiragana(c)   ? 2
+                       : (c > ' ' && c < 0x80) ? 3
+                                               : 0;
             };
             for (std::size_t i = placed; i < out.text.size();) {
                 const int kind = kindAt(i);
-                std::size_t word = i + LengthAt(out.text, i), run = 1;
+                std::size_t word = i + text::CharacterLengthAt(out.text, i), run = 1;
                 for (; kind != 0 && word < out.text.size() && kindAt(word) == kind; ++run)
-                    word += LengthAt(out.text, word);
+                    word += text::CharacterLengthAt(out.text, word);
                 if (kind == 3 || (kind != 0 && run <= longest)) out.Hold(i, word);
                 i = word;
             }
@@ -121,8 +115,9 @@ Unbreakable PlainSpaces(Unbreakable unbreakable) {
         }
         const std::size_t before = at > 0 ? text::CharacterStart(text, at - 1) : 0;
         // A phrase may end in the space: the line may still break after it.
-        const std::size_t after =
-            marked || at + 1 == text.size() ? at + 1 : at + 1 + LengthAt(text, at + 1);
+        const std::size_t after = marked || at + 1 == text.size()
+                                      ? at + 1
+                                      : at + 1 + text::CharacterLengthAt(text, at + 1);
         unbreakable.Hold(before, after);
         at += 1;
     }
